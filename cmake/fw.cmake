@@ -1,0 +1,91 @@
+# Build flavours and the helpers every CMakeLists of the tree uses.
+#
+# target: each library is built once, for the Cortex-M7.
+# host:   each library is built in two flavours:
+#   _sim   with UndefinedBehaviorSanitizer, for rt1052-sim, which maps the chip's
+#          memories at their real addresses (AddressSanitizer's shadow sits there);
+#   _unit  with AddressSanitizer and UndefinedBehaviorSanitizer, for the unit tests,
+#          which never use the fixed memory map.
+
+if(CMAKE_CROSSCOMPILING)
+  set(FW_TARGET ON)
+  set(FW_FLAVOURS "")
+else()
+  set(FW_TARGET OFF)
+  set(FW_FLAVOURS sim unit)
+endif()
+
+add_library(fw_options INTERFACE)
+target_compile_features(fw_options INTERFACE cxx_std_20)
+target_compile_options(fw_options INTERFACE -Wall -Wextra -Werror)
+
+if(FW_TARGET)
+  target_compile_options(fw_options INTERFACE
+    -ffunction-sections -fdata-sections
+    $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit>)
+  target_link_options(fw_options INTERFACE -Wl,--gc-sections)
+else()
+  add_library(fw_flavour_sim INTERFACE)
+  target_compile_options(fw_flavour_sim INTERFACE
+    -fsanitize=undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(fw_flavour_sim INTERFACE -fsanitize=undefined)
+
+  add_library(fw_flavour_unit INTERFACE)
+  target_compile_options(fw_flavour_unit INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(fw_flavour_unit INTERFACE -fsanitize=address,undefined)
+endif()
+
+# fw_library(<name> [SOURCES ...] [INCLUDES ...] [DEPENDS ...] [LIBS ...] [HOST_ONLY])
+# DEPENDS names other fw_library targets (the same flavour is linked); LIBS are plain
+# libraries. Without SOURCES the library is header-only.
+function(fw_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 A "HOST_ONLY" "" "SOURCES;INCLUDES;DEPENDS;LIBS;DEFINES")
+  if(FW_TARGET AND A_HOST_ONLY)
+    return()
+  endif()
+  if(FW_TARGET)
+    set(variants "-")
+  else()
+    set(variants ${FW_FLAVOURS})
+  endif()
+  foreach(f IN LISTS variants)
+    if(f STREQUAL "-")
+      set(lib ${name})
+      set(suffix "")
+      set(flavour_lib "")
+    else()
+      set(lib ${name}_${f})
+      set(suffix _${f})
+      set(flavour_lib fw_flavour_${f})
+    endif()
+    set(deps "")
+    foreach(d IN LISTS A_DEPENDS)
+      list(APPEND deps ${d}${suffix})
+    endforeach()
+    if(A_SOURCES)
+      add_library(${lib} STATIC ${A_SOURCES})
+      set(scope PUBLIC)
+    else()
+      add_library(${lib} INTERFACE)
+      set(scope INTERFACE)
+    endif()
+    target_include_directories(${lib} ${scope} ${A_INCLUDES})
+    target_compile_definitions(${lib} ${scope} ${A_DEFINES})
+    target_link_libraries(${lib} ${scope} fw_options ${flavour_lib} ${deps} ${A_LIBS})
+  endforeach()
+endfunction()
+
+# fw_unit_test(<name> SOURCES ... [DEPENDS ...] [LIBS ...]): a GoogleTest program of the
+# _unit flavour, registered with CTest.
+function(fw_unit_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;DEPENDS;LIBS")
+  set(deps "")
+  foreach(d IN LISTS A_DEPENDS)
+    list(APPEND deps ${d}_unit)
+  endforeach()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE fw_options fw_flavour_unit ${deps} ${A_LIBS}
+    GTest::gtest GTest::gtest_main GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name})
+endfunction()

@@ -1,0 +1,34 @@
+// The one seam between the firmware's host build and the board simulator.
+//
+// Register members and core intrinsics of the host build call these functions; the simulator
+// implements them on its bus and its CPU model. Nothing else of the firmware knows that it is
+// simulated.
+#pragma once
+
+#include <cstdint>
+
+namespace hw {
+
+// Register blocks sit at their real 32-bit addresses in the host process as well.
+inline std::uint32_t address_of(const void* reg) {
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(reg));
+}
+
+std::uint32_t bus_read(std::uint32_t address, unsigned width);
+void bus_write(std::uint32_t address, unsigned width, std::uint32_t value);
+
+enum class Barrier : std::uint8_t { Dsb, Isb, Dmb };
+void barrier(Barrier kind);
+
+// One no-op of a busy wait: lets virtual time pass.
+void nop();
+
+enum class CoreReg : std::uint8_t { Primask, Faultmask, Basepri, BasepriMax, Control, Msp, Psp };
+std::uint32_t core_read(CoreReg reg);
+void core_write(CoreReg reg, std::uint32_t value);
+
+void supervisor_call(std::uint8_t number);
+void breakpoint(std::uint8_t number);
+void wait_for_interrupt();
+
+}  // namespace hw

@@ -1,0 +1,261 @@
+#include "cpu.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "text.h"
+
+namespace sim {
+
+namespace {
+
+const char* system_exception_name(int exception) {
+  switch (exception) {
+    case 1: return "Reset";
+    case kNmi: return "NMI";
+    case kHardFault: return "HardFault";
+    case kMemManage: return "MemManage";
+    case kBusFault: return "BusFault";
+    case kUsageFault: return "UsageFault";
+    case kSvCall: return "SVCall";
+    case kDebugMonitor: return "DebugMon";
+    case kPendSv: return "PendSV";
+    case kSysTick: return "SysTick";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+Cpu::Cpu(Scheduler& scheduler) : scheduler_(scheduler) {
+  thread_context_ = intern("thread");
+  for (int e = 1; e < kExceptionCount; ++e) {
+    const char* name = system_exception_name(e);
+    exception_context_[e] =
+        intern(name ? std::string(name) : e >= kFirstIrq ? "IRQ" + std::to_string(e - kFirstIrq)
+                                                         : "exception " + std::to_string(e));
+  }
+}
+
+void Cpu::fault(const std::string& message) {
+  if (fault_sink_) {
+    fault_sink_(message);
+  } else {
+    std::fprintf(stderr, "cpu fault in %s: %s\n", context_name().c_str(), message.c_str());
+  }
+}
+
+void Cpu::name_irq(int irq, const std::string& name) {
+  exception_context_[kFirstIrq + irq] = intern("IRQ" + std::to_string(irq) + " " + name);
+}
+
+// ---- NVIC and system handler state ----------------------------------------------------------
+
+void Cpu::set_irq_enabled(int irq, bool enabled) {
+  enabled_[kFirstIrq + irq] = enabled;
+  note_interaction();
+}
+
+void Cpu::set_pending(int exception) {
+  if (!pending_[exception]) {
+    pending_[exception] = true;
+    ++pending_count_;
+  }
+}
+
+void Cpu::clear_pending(int exception) {
+  if (pending_[exception]) {
+    pending_[exception] = false;
+    --pending_count_;
+  }
+  if (exception >= kFirstIrq && line_[exception]) set_pending(exception);
+}
+
+void Cpu::set_irq_line(int irq, bool level) {
+  const int exception = kFirstIrq + irq;
+  if (level && !line_[exception]) set_pending(exception);
+  line_[exception] = level;
+}
+
+int Cpu::priority(int exception) const {
+  switch (exception) {
+    case 1: return -3;
+    case kNmi: return -2;
+    case kHardFault: return -1;
+    default: return priority_[exception];
+  }
+}
+
+void Cpu::set_priority(int exception, std::uint8_t value) {
+  if (exception > kHardFault) priority_[exception] = value & 0xF0u;  // 4 implemented bits
+}
+
+// ---- special registers ----------------------------------------------------------------------
+
+void Cpu::set_primask(std::uint32_t value) {
+  primask_ = value & 1u;
+  note_interaction();
+  interact();
+}
+
+void Cpu::set_faultmask(std::uint32_t value) {
+  faultmask_ = value & 1u;
+  note_interaction();
+  interact();
+}
+
+void Cpu::set_basepri(std::uint32_t value) {
+  basepri_ = value & 0xF0u;
+  note_interaction();
+  interact();
+}
+
+void Cpu::set_basepri_max(std::uint32_t value) {
+  const std::uint32_t masked = value & 0xF0u;
+  if (masked != 0 && (basepri_ == 0 || masked < basepri_)) basepri_ = masked;
+  note_interaction();
+}
+
+// ---- vector tables --------------------------------------------------------------------------
+
+void Cpu::register_vector_table(std::uint32_t address, const Handler* handlers, int count,
+                                std::string program) {
+  tables_[address] = VectorTable{handlers, count, std::move(program)};
+}
+
+// ---- priorities -----------------------------------------------------------------------------
+
+int Cpu::group_of_value(std::uint32_t value) const {
+  return static_cast<int>(value & ~((2u << prigroup_) - 1u) & 0xFFu);
+}
+
+int Cpu::group_priority(int exception) const {
+  const int p = priority(exception);
+  return p < 0 ? p : group_of_value(static_cast<std::uint32_t>(p));
+}
+
+int Cpu::execution_priority(bool ignore_primask) const {
+  int level = kThreadPriority;
+  for (const int e : nesting_) level = std::min(level, group_priority(e));
+  if (basepri_ != 0) level = std::min(level, group_of_value(basepri_));
+  if (primask_ != 0 && !ignore_primask) level = std::min(level, 0);
+  if (faultmask_ != 0) level = std::min(level, -1);
+  return level;
+}
+
+int Cpu::highest_pending() const {
+  if (pending_count_ == 0) return 0;
+  int best = 0;
+  for (int e = 1; e < kExceptionCount; ++e) {
+    if (!pending_[e] || (e >= kFirstIrq && !enabled_[e])) continue;
+    // Lower priority value first; among equal values the lower exception number.
+    if (best == 0 || priority(e) < priority(best)) best = e;
+  }
+  return best;
+}
+
+int Cpu::next_to_take(bool ignore_primask) const {
+  const int e = highest_pending();
+  return e != 0 && group_priority(e) < execution_priority(ignore_primask) ? e : 0;
+}
+
+// ---- interaction points ---------------------------------------------------------------------
+
+void Cpu::take(int exception) {
+  // A level still asserted pends the interrupt again only when its handler returns.
+  if (pending_[exception]) {
+    pending_[exception] = false;
+    --pending_count_;
+  }
+  active_[exception] = true;
+  nesting_.push_back(exception);
+  note_interaction();
+  scheduler_.advance(kExceptionEntryCycles);
+
+  const auto table = tables_.find(vtor_);
+  if (table == tables_.end()) {
+    fault(std::string(context_name()) + " taken, but no vector table is registered at VTOR " +
+          hex32(vtor_));
+  } else if (exception >= table->second.count || table->second.handlers[exception] == nullptr) {
+    fault(context_name() + " taken, but the vector table of " + table->second.program + " at " +
+          hex32(vtor_) + " has no handler for it");
+  } else {
+    table->second.handlers[exception]();
+  }
+
+  nesting_.pop_back();
+  active_[exception] = false;
+  if (exception >= kFirstIrq && line_[exception]) set_pending(exception);
+}
+
+void Cpu::interact() {
+  if (pending_count_ == 0) return;
+  for (;;) {
+    bool took = false;
+    for (int e; (e = next_to_take(false)) != 0;) {
+      take(e);
+      took = true;
+    }
+    if (!took || !nesting_.empty() || !thread_resume_hook_) return;
+    thread_resume_hook_();
+    if (pending_count_ == 0) return;
+  }
+}
+
+void Cpu::spend(Cycles cycles) {
+  note_interaction();
+  scheduler_.advance(cycles);
+  interact();
+}
+
+void Cpu::nop() {
+  if (++nop_streak_ >= kSpinNopsBeforeWaiting && scheduler_.has_events()) {
+    scheduler_.advance_to(scheduler_.next_event_time());
+  } else {
+    scheduler_.advance(1);
+  }
+  interact();
+}
+
+void Cpu::wait_for_interrupt() {
+  note_interaction();
+  while (next_to_take(true) == 0) {
+    if (!scheduler_.has_events()) {
+      fault("lock-up: the core waits for an interrupt and no event will ever come");
+      return;
+    }
+    scheduler_.advance_to(scheduler_.next_event_time());
+  }
+  interact();
+}
+
+void Cpu::supervisor_call(std::uint8_t number) {
+  note_interaction();
+  set_pending(kSvCall);
+  if (next_to_take(false) != kSvCall) {
+    clear_pending(kSvCall);
+    fault("SVC " + std::to_string(number) + " at execution priority " +
+          std::to_string(execution_priority(false)) + " cannot be taken: escalates to HardFault");
+    return;
+  }
+  interact();
+}
+
+// ---- context names --------------------------------------------------------------------------
+
+Cpu::ContextId Cpu::intern(const std::string& name) {
+  const auto it = context_ids_.find(name);
+  if (it != context_ids_.end()) return it->second;
+  const auto id = static_cast<ContextId>(context_names_.size());
+  context_names_.push_back(name);
+  context_ids_.emplace(name, id);
+  return id;
+}
+
+void Cpu::set_thread_context(const std::string& name) { thread_context_ = intern(name); }
+
+Cpu::ContextId Cpu::context() const {
+  return nesting_.empty() ? thread_context_ : exception_context_[nesting_.back()];
+}
+
+}  // namespace sim

@@ -1,0 +1,176 @@
+// The simulated Cortex-M7 core: exception state (enable, pending and active bits, priorities),
+// the priority masks, the vector tables, and delivery of exceptions at the points where the
+// firmware interacts with the machine.
+//
+// The core is infinitely fast: firmware code runs natively and time passes only at interaction
+// points (register accesses, barriers, busy-wait no-ops, exception entry, waiting for an
+// interrupt). Whenever an interaction point finds an exception that may preempt the current
+// execution priority, the handler runs there, on the current host stack, as a nested call.
+// Differences from the silicon: no exception frames or stack switching, no fault conditions
+// other than those the firmware's operations raise explicitly, and a handler "returns from
+// exception" simply by returning from the call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "scheduler.h"
+
+namespace sim {
+
+using Handler = void (*)();
+
+inline constexpr int kNmi = 2;
+inline constexpr int kHardFault = 3;
+inline constexpr int kMemManage = 4;
+inline constexpr int kBusFault = 5;
+inline constexpr int kUsageFault = 6;
+inline constexpr int kSvCall = 11;
+inline constexpr int kDebugMonitor = 12;
+inline constexpr int kPendSv = 14;
+inline constexpr int kSysTick = 15;
+inline constexpr int kFirstIrq = 16;
+inline constexpr int kIrqCount = 160;  // NVIC lines implemented (152 used by the chip)
+inline constexpr int kExceptionCount = kFirstIrq + kIrqCount;
+inline constexpr int kThreadPriority = 256;  // execution priority with nothing active or masked
+
+inline constexpr Cycles kExceptionEntryCycles = 12;
+inline constexpr Cycles kSpinNopsBeforeWaiting = 256;
+
+class Cpu {
+ public:
+  using FaultSink = std::function<void(const std::string&)>;
+  using Hook = std::function<void()>;
+
+  explicit Cpu(Scheduler& scheduler);
+
+  void set_fault_sink(FaultSink sink) { fault_sink_ = std::move(sink); }
+  void fault(const std::string& message);
+  // Gives an interrupt line a name for fault reports and the access log ("IRQ42 LCDIF").
+  void name_irq(int irq, const std::string& name);
+
+  // ---- NVIC and system handler state ----
+  bool irq_enabled(int irq) const { return enabled_[irq]; }
+  void set_irq_enabled(int irq, bool enabled);
+  bool pending(int exception) const { return pending_[exception]; }
+  void set_pending(int exception);
+  void clear_pending(int exception);
+  bool active(int exception) const { return active_[exception]; }
+  // Interrupt lines are levels: a rising line pends the interrupt, and a line still high when
+  // its handler returns (or when its pending bit is cleared) pends it again.
+  void set_irq_line(int irq, bool level);
+  bool irq_line(int irq) const { return line_[irq]; }
+
+  // Priority value as stored (0x00 highest .. 0xF0 lowest for the configurable exceptions;
+  // reset, NMI and HardFault report their fixed negative priorities).
+  int priority(int exception) const;
+  void set_priority(int exception, std::uint8_t value);
+  unsigned prigroup() const { return prigroup_; }
+  void set_prigroup(unsigned group) { prigroup_ = group & 7u; }
+
+  // ---- special registers ----
+  std::uint32_t primask() const { return primask_; }
+  void set_primask(std::uint32_t value);
+  std::uint32_t faultmask() const { return faultmask_; }
+  void set_faultmask(std::uint32_t value);
+  std::uint32_t basepri() const { return basepri_; }
+  void set_basepri(std::uint32_t value);
+  void set_basepri_max(std::uint32_t value);
+  std::uint32_t control() const { return control_; }
+  void set_control(std::uint32_t value) { control_ = value & 0x7u; }
+  std::uint32_t msp() const { return msp_; }
+  void set_msp(std::uint32_t value) { msp_ = value; }
+  std::uint32_t psp() const { return psp_; }
+  void set_psp(std::uint32_t value) { psp_ = value; }
+  std::uint32_t vtor() const { return vtor_; }
+  void set_vtor(std::uint32_t value) { vtor_ = value & 0xFFFFFF80u; }
+
+  // ---- vector tables ----
+  // The host build of a program registers its table under the address that the table has in
+  // the chip's memory; exceptions go through the table registered for the current VTOR.
+  void register_vector_table(std::uint32_t address, const Handler* handlers, int count,
+                             std::string program);
+
+  // ---- execution state ----
+  int execution_priority(bool ignore_primask = false) const;
+  int active_exception() const { return nesting_.empty() ? 0 : nesting_.back(); }
+  // The pending exception that would be taken next if nothing masked it (0 if none).
+  int highest_pending() const;
+  bool in_handler() const { return !nesting_.empty(); }
+
+  // ---- interaction points ----
+  // Takes every pending exception that may preempt now, nested, highest priority first.
+  void interact();
+  // Lets `cycles` of virtual time pass, then takes what became due.
+  void spend(Cycles cycles);
+  // One busy-wait no-op. A long run of them with nothing else in between is a wait: time then
+  // jumps to the next scheduled event instead of crawling there one clock at a time.
+  void nop();
+  // WFI: sleeps until an exception is ready to be taken; a sleep that no event can end is a
+  // lock-up and stops the run.
+  void wait_for_interrupt();
+  // SVC: the SVCall exception, taken at once or escalated to a fault.
+  void supervisor_call(std::uint8_t number);
+
+  // ---- context names (for the access log and fault reports) ----
+  using ContextId = std::uint16_t;
+  void set_thread_context(const std::string& name);
+  ContextId context() const;
+  const std::string& context_name(ContextId id) const { return context_names_[id]; }
+  const std::string& context_name() const { return context_names_[context()]; }
+
+  // Called when the last active exception returns to thread mode, after any tail-chained
+  // exceptions: the point where a kernel port may resume another thread.
+  void set_thread_resume_hook(Hook hook) { thread_resume_hook_ = std::move(hook); }
+
+  Scheduler& scheduler() { return scheduler_; }
+
+ private:
+  struct VectorTable {
+    const Handler* handlers;
+    int count;
+    std::string program;
+  };
+
+  int group_priority(int exception) const;
+  int group_of_value(std::uint32_t value) const;
+  int next_to_take(bool ignore_primask) const;
+  void take(int exception);
+  void note_interaction() { nop_streak_ = 0; }
+  ContextId intern(const std::string& name);
+
+  Scheduler& scheduler_;
+  FaultSink fault_sink_;
+  Hook thread_resume_hook_;
+
+  std::array<bool, kExceptionCount> enabled_{};
+  std::array<bool, kExceptionCount> pending_{};
+  std::array<bool, kExceptionCount> active_{};
+  std::array<bool, kExceptionCount> line_{};
+  std::array<std::uint8_t, kExceptionCount> priority_{};
+  int pending_count_ = 0;
+  std::vector<int> nesting_;
+  unsigned prigroup_ = 0;
+
+  std::uint32_t primask_ = 0;
+  std::uint32_t faultmask_ = 0;
+  std::uint32_t basepri_ = 0;
+  std::uint32_t control_ = 0;
+  std::uint32_t msp_ = 0;
+  std::uint32_t psp_ = 0;
+  std::uint32_t vtor_ = 0;
+
+  std::map<std::uint32_t, VectorTable> tables_;
+  Cycles nop_streak_ = 0;
+
+  std::vector<std::string> context_names_;
+  std::map<std::string, ContextId> context_ids_;
+  ContextId thread_context_ = 0;
+  std::array<ContextId, kExceptionCount> exception_context_{};
+};
+
+}  // namespace sim

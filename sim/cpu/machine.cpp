@@ -1,0 +1,103 @@
+#include "machine.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "text.h"
+
+namespace sim {
+
+namespace {
+Machine* g_current = nullptr;
+
+std::uint32_t width_mask(unsigned width) { return width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1u; }
+}  // namespace
+
+Machine::Machine() : cpu_(scheduler_) {
+  if (g_current != nullptr) {
+    std::fprintf(stderr, "simulator: only one machine may exist at a time\n");
+    std::abort();
+  }
+  g_current = this;
+  cpu_.set_fault_sink([this](const std::string& message) { fault(message); });
+}
+
+Machine::~Machine() { g_current = nullptr; }
+
+Machine& Machine::current() {
+  if (g_current == nullptr) {
+    std::fprintf(stderr, "simulator: the firmware touched the hardware, but no machine exists\n");
+    std::abort();
+  }
+  return *g_current;
+}
+
+std::uint32_t Machine::read(std::uint32_t address, unsigned width) {
+  const Bus::Target target = bus_.find(address);
+  if (target.model == nullptr) {
+    fault(std::to_string(width) + "-bit read of " + hex32(address) + ": no model owns this address");
+    return 0;
+  }
+  if (address % (width / 8) != 0) {
+    fault(std::to_string(width) + "-bit read of " + hex32(address) + " is not aligned");
+    return 0;
+  }
+  const std::uint32_t value = target.model->read(target.offset, width) & width_mask(width);
+  if (log_.active()) {
+    log_.add(Access{now(), Op::Read, static_cast<std::uint8_t>(width), address, value, cpu_.context()});
+  }
+  cpu_.spend(kRegisterAccessCycles);
+  return value;
+}
+
+void Machine::write(std::uint32_t address, unsigned width, std::uint32_t value) {
+  value &= width_mask(width);
+  const Bus::Target target = bus_.find(address);
+  if (target.model == nullptr) {
+    fault(std::to_string(width) + "-bit write of " + hex32(value) + " to " + hex32(address) +
+          ": no model owns this address");
+    return;
+  }
+  if (address % (width / 8) != 0) {
+    fault(std::to_string(width) + "-bit write to " + hex32(address) + " is not aligned");
+    return;
+  }
+  if (log_.active()) {
+    log_.add(Access{now(), Op::Write, static_cast<std::uint8_t>(width), address, value, cpu_.context()});
+  }
+  target.model->write(target.offset, width, value);
+  cpu_.spend(kRegisterAccessCycles);
+}
+
+void Machine::barrier(Op kind) {
+  if (log_.active()) log_.add(Access{now(), kind, 0, 0, 0, cpu_.context()});
+  cpu_.spend(1);
+}
+
+std::string Machine::describe_now() const {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.6f ms (cycle %llu)",
+                static_cast<double>(scheduler_.now()) * 1000.0 / static_cast<double>(kCoreClockHz),
+                static_cast<unsigned long long>(scheduler_.now()));
+  return text;
+}
+
+void Machine::fault(const std::string& message) {
+  const std::string report =
+      "fault at " + describe_now() + " in " + cpu_.context_name() + ": " + message;
+  if (fault_handler_) {
+    fault_handler_(report);
+    return;
+  }
+  std::fprintf(stderr, "rt1052-sim: %s\n", report.c_str());
+  stop(kExitFault);
+}
+
+void Machine::stop(int exit_code) {
+  for (auto& action : stop_actions_) action();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(exit_code);
+}
+
+}  // namespace sim

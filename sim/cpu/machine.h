@@ -1,0 +1,65 @@
+// The simulated machine as the firmware sees it: virtual time, the core's exception logic, the
+// peripheral bus with its access log, and the way a run ends (a fault report or a stop).
+//
+// One machine exists at a time; the firmware's host build reaches it through the seam of
+// hw_seam.h, implemented on Machine::current().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bus.h"
+#include "cpu.h"
+#include "scheduler.h"
+
+namespace sim {
+
+inline constexpr Cycles kRegisterAccessCycles = 8;  // through the peripheral bridges
+inline constexpr int kExitReached = 0;
+inline constexpr int kExitFault = 2;
+
+class Machine {
+ public:
+  using FaultHandler = std::function<void(const std::string& report)>;
+
+  Machine();
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  static Machine& current();
+
+  Scheduler& scheduler() { return scheduler_; }
+  Cpu& cpu() { return cpu_; }
+  Bus& bus() { return bus_; }
+  AccessLog& log() { return log_; }
+  Cycles now() const { return scheduler_.now(); }
+
+  // Register accesses and barriers of the firmware; each one is an interaction point.
+  std::uint32_t read(std::uint32_t address, unsigned width);
+  void write(std::uint32_t address, unsigned width, std::uint32_t value);
+  void barrier(Op kind);
+
+  // Reports a fault of the firmware (or a broken rule of the hardware) with the virtual time
+  // and the context, then ends the run with kExitFault. A test may install a handler that
+  // records the report instead; the access then completes as a no-op.
+  void fault(const std::string& message);
+  void set_fault_handler(FaultHandler handler) { fault_handler_ = std::move(handler); }
+  std::string describe_now() const;
+
+  // Work to do whenever the run ends (flushing traces, printing the summary).
+  void on_stop(std::function<void()> action) { stop_actions_.push_back(std::move(action)); }
+  [[noreturn]] void stop(int exit_code);
+
+ private:
+  Scheduler scheduler_;
+  Cpu cpu_;
+  Bus bus_;
+  AccessLog log_;
+  FaultHandler fault_handler_;
+  std::vector<std::function<void()>> stop_actions_;
+};
+
+}  // namespace sim

@@ -1,0 +1,105 @@
+#include "memory_map.h"
+
+#include <sys/mman.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "machine.h"
+#include "text.h"
+
+namespace sim {
+
+namespace {
+
+const MemoryMap* g_trapped_map = nullptr;
+
+int protection(MemoryMap::Access access) {
+  switch (access) {
+    case MemoryMap::Access::None: return PROT_NONE;
+    case MemoryMap::Access::ReadOnly: return PROT_READ;
+    case MemoryMap::Access::ReadWrite: return PROT_READ | PROT_WRITE;
+  }
+  return PROT_NONE;
+}
+
+void on_memory_fault(int signal, siginfo_t* info, void*) {
+  const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  // Restore the default action first: if reporting itself faults, the process simply dies.
+  std::signal(signal, SIG_DFL);
+  const std::string what = g_trapped_map != nullptr ? g_trapped_map->describe(address) : "unmapped";
+  Machine::current().fault(std::string("memory access to ") +
+                           (address <= 0xFFFFFFFFu ? hex32(static_cast<std::uint32_t>(address))
+                                                   : "a host address outside the chip's map") +
+                           ": " + what);
+}
+
+}  // namespace
+
+MemoryMap::~MemoryMap() {
+  if (g_trapped_map == this) g_trapped_map = nullptr;
+  for (const Mapped& m : mapped_) {
+    munmap(reinterpret_cast<void*>(std::uintptr_t{m.region.base}), m.region.size);
+  }
+}
+
+bool MemoryMap::map(std::string& error) {
+  for (const MemoryRegion& region : {kDtcm, kOcram, kFlash, kSdram}) {
+    void* want = reinterpret_cast<void*>(std::uintptr_t{region.base});
+    void* got = mmap(want, region.size, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE | MAP_NORESERVE, -1, 0);
+    if (got == MAP_FAILED || got != want) {
+      const int why = errno;
+      if (got != MAP_FAILED) munmap(got, region.size);
+      error = std::string("cannot map ") + region.name + " at " + hex32(region.base) + " (" +
+              std::to_string(region.size / 1024) + " KiB): " +
+              (got == MAP_FAILED ? std::strerror(why) : "the kernel placed it elsewhere") +
+              "; something of the host process already lives in that range";
+      return false;
+    }
+    mapped_.push_back(Mapped{region, Access::ReadWrite, {}});
+  }
+  return true;
+}
+
+void MemoryMap::set_access(const MemoryRegion& region, Access access, std::string why) {
+  for (Mapped& m : mapped_) {
+    if (m.region.base != region.base) continue;
+    mprotect(reinterpret_cast<void*>(std::uintptr_t{region.base}), region.size, protection(access));
+    m.access = access;
+    m.why = std::move(why);
+  }
+}
+
+void MemoryMap::install_fault_trap() {
+  g_trapped_map = this;
+  static std::vector<char> alternate_stack(256 * 1024);
+  stack_t stack{};
+  stack.ss_sp = alternate_stack.data();
+  stack.ss_size = alternate_stack.size();
+  sigaltstack(&stack, nullptr);
+
+  struct sigaction action {};
+  action.sa_sigaction = on_memory_fault;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGSEGV, &action, nullptr);
+  sigaction(SIGBUS, &action, nullptr);
+}
+
+std::string MemoryMap::describe(std::uintptr_t address) const {
+  for (const Mapped& m : mapped_) {
+    if (address < m.region.base || address - m.region.base >= m.region.size) continue;
+    std::string text = std::string(m.region.name) +
+                       (m.access == Access::None       ? " is not accessible"
+                        : m.access == Access::ReadOnly ? " is read-only"
+                                                       : " refused the access");
+    if (!m.why.empty()) text += " (" + m.why + ")";
+    return text;
+  }
+  return "no memory of the chip is mapped there";
+}
+
+}  // namespace sim

@@ -1,0 +1,55 @@
+// The chip's memories, mapped into the simulator's process at their real addresses, so that
+// every fixed address of the firmware means the same thing in the host build.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct MemoryRegion {
+  const char* name;
+  std::uint32_t base;
+  std::uint32_t size;
+};
+
+inline constexpr MemoryRegion kDtcm{"DTCM", 0x20000000u, 128u * 1024u};
+inline constexpr MemoryRegion kOcram{"OCRAM", 0x20200000u, 256u * 1024u};
+inline constexpr MemoryRegion kFlash{"flash", 0x60000000u, 16u * 1024u * 1024u};
+inline constexpr MemoryRegion kSdram{"SDRAM", 0x80000000u, 32u * 1024u * 1024u};
+
+class MemoryMap {
+ public:
+  enum class Access { None, ReadOnly, ReadWrite };
+
+  MemoryMap() = default;
+  ~MemoryMap();
+  MemoryMap(const MemoryMap&) = delete;
+  MemoryMap& operator=(const MemoryMap&) = delete;
+
+  // Maps the four memories, read-write. Returns false with `error` naming the region and the
+  // reason when a range cannot be mapped (something of the host already lives there).
+  bool map(std::string& error);
+
+  // Changes what the firmware may do with a region; `why` explains a refused access in the
+  // fault report (for example why the SDRAM cannot be used yet).
+  void set_access(const MemoryRegion& region, Access access, std::string why = {});
+
+  // Turns a firmware access to unmapped or refused memory into a fault report that names the
+  // address, instead of a silent crash.
+  void install_fault_trap();
+
+  // Describes what lives at `address` for a fault report.
+  std::string describe(std::uintptr_t address) const;
+
+ private:
+  struct Mapped {
+    MemoryRegion region;
+    Access access;
+    std::string why;
+  };
+  std::vector<Mapped> mapped_;
+};
+
+}  // namespace sim

@@ -1,0 +1,62 @@
+// Virtual time and the events the models schedule on it.
+//
+// Time is counted in core clocks of the 600 MHz core and only moves forward when the simulated
+// CPU waits: in a busy wait, at a register access, at an exception entry or in the idle task.
+// Events due at the same clock run in the order they were scheduled, so every run with the same
+// inputs takes the same course.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+namespace sim {
+
+using Cycles = std::uint64_t;
+
+inline constexpr Cycles kCoreClockHz = 600'000'000;
+inline constexpr Cycles kNever = std::numeric_limits<Cycles>::max();
+
+constexpr Cycles cycles_from_ms(std::uint64_t ms) { return ms * (kCoreClockHz / 1000); }
+constexpr Cycles cycles_from_us(std::uint64_t us) { return us * (kCoreClockHz / 1'000'000); }
+
+class Scheduler {
+ public:
+  using EventId = std::uint64_t;
+  using Action = std::function<void()>;
+
+  Cycles now() const { return now_; }
+  Cycles next_event_time() const { return next_due_; }
+  bool has_events() const { return !events_.empty(); }
+
+  // Schedules `action` at `when` (never in the past); returns a handle for cancel().
+  EventId schedule_at(Cycles when, Action action);
+  EventId schedule_in(Cycles delay, Action action) { return schedule_at(now_ + delay, std::move(action)); }
+  // Cancelling an event that already ran or was cancelled does nothing.
+  void cancel(EventId id);
+
+  // Moves time to `when`, running every event due on the way at its own time.
+  void advance_to(Cycles when);
+  void advance(Cycles delta) {
+    if (now_ + delta < next_due_) {
+      now_ += delta;
+    } else {
+      advance_to(now_ + delta);
+    }
+  }
+
+ private:
+  using Key = std::pair<Cycles, EventId>;
+  void refresh_next();
+
+  Cycles now_ = 0;
+  Cycles next_due_ = kNever;
+  EventId next_id_ = 1;
+  std::map<Key, Action> events_;
+  std::unordered_map<EventId, Cycles> when_of_;
+};
+
+}  // namespace sim

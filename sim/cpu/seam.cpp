@@ -1,0 +1,59 @@
+// The firmware's host build reaches the simulated machine only through these functions.
+#include "hw_seam.h"
+
+#include "machine.h"
+
+namespace hw {
+
+std::uint32_t bus_read(std::uint32_t address, unsigned width) {
+  return sim::Machine::current().read(address, width);
+}
+
+void bus_write(std::uint32_t address, unsigned width, std::uint32_t value) {
+  sim::Machine::current().write(address, width, value);
+}
+
+void barrier(Barrier kind) {
+  static constexpr sim::Op kOps[] = {sim::Op::Dsb, sim::Op::Isb, sim::Op::Dmb};
+  sim::Machine::current().barrier(kOps[static_cast<int>(kind)]);
+}
+
+void nop() { sim::Machine::current().cpu().nop(); }
+
+std::uint32_t core_read(CoreReg reg) {
+  sim::Cpu& cpu = sim::Machine::current().cpu();
+  switch (reg) {
+    case CoreReg::Primask: return cpu.primask();
+    case CoreReg::Faultmask: return cpu.faultmask();
+    case CoreReg::Basepri:
+    case CoreReg::BasepriMax: return cpu.basepri();
+    case CoreReg::Control: return cpu.control();
+    case CoreReg::Msp: return cpu.msp();
+    case CoreReg::Psp: return cpu.psp();
+  }
+  return 0;
+}
+
+void core_write(CoreReg reg, std::uint32_t value) {
+  sim::Cpu& cpu = sim::Machine::current().cpu();
+  switch (reg) {
+    case CoreReg::Primask: cpu.set_primask(value); break;
+    case CoreReg::Faultmask: cpu.set_faultmask(value); break;
+    case CoreReg::Basepri: cpu.set_basepri(value); break;
+    case CoreReg::BasepriMax: cpu.set_basepri_max(value); break;
+    case CoreReg::Control: cpu.set_control(value); break;
+    case CoreReg::Msp: cpu.set_msp(value); break;
+    case CoreReg::Psp: cpu.set_psp(value); break;
+  }
+}
+
+void supervisor_call(std::uint8_t number) { sim::Machine::current().cpu().supervisor_call(number); }
+
+void breakpoint(std::uint8_t number) {
+  sim::Machine::current().fault("breakpoint BKPT " + std::to_string(number) +
+                                " executed with no debugger attached");
+}
+
+void wait_for_interrupt() { sim::Machine::current().cpu().wait_for_interrupt(); }
+
+}  // namespace hw

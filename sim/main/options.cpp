@@ -1,0 +1,85 @@
+#include "options.h"
+
+#include <charconv>
+
+namespace sim {
+
+const char* const kUsage =
+    "usage: rt1052-sim [--until WHEN] [--bus-trace FILE] [--trace-reads]\n"
+    "WHEN:  handoff | main | scheduler | ms:N | frame:N      (virtual time since power-on)\n";
+
+namespace {
+
+std::optional<std::uint64_t> parse_count(std::string_view text) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string When::text() const {
+  switch (kind) {
+    case Kind::Handoff: return "handoff";
+    case Kind::Main: return "main";
+    case Kind::Scheduler: return "scheduler";
+    case Kind::Ms: return "ms:" + std::to_string(count);
+    case Kind::Frame: return "frame:" + std::to_string(count);
+  }
+  return {};
+}
+
+std::optional<When> parse_when(std::string_view text) {
+  if (text == "handoff") return When{When::Kind::Handoff, 0};
+  if (text == "main") return When{When::Kind::Main, 0};
+  if (text == "scheduler") return When{When::Kind::Scheduler, 0};
+  for (const auto& [prefix, kind] : {std::pair{std::string_view("ms:"), When::Kind::Ms},
+                                     std::pair{std::string_view("frame:"), When::Kind::Frame}}) {
+    if (text.substr(0, prefix.size()) == prefix) {
+      const auto count = parse_count(text.substr(prefix.size()));
+      if (!count) return std::nullopt;
+      return When{kind, *count};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        return std::nullopt;
+      }
+      return std::string_view(argv[++i]);
+    };
+    if (arg == "--until") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      options.until = parse_when(*text);
+      if (!options.until) {
+        error = "--until: not a moment of the run: " + std::string(*text);
+        return std::nullopt;
+      }
+    } else if (arg == "--bus-trace") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      options.bus_trace = *text;
+    } else if (arg == "--trace-reads") {
+      options.trace_reads = true;
+    } else {
+      error = "unknown option " + std::string(arg);
+      return std::nullopt;
+    }
+  }
+  if (options.trace_reads && options.bus_trace.empty()) {
+    error = "--trace-reads needs --bus-trace";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace sim

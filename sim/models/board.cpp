@@ -1,0 +1,7 @@
+#include "board.h"
+
+namespace sim {
+
+Board::Board() : core_(machine_) {}
+
+}  // namespace sim

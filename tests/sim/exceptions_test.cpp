@@ -1,0 +1,153 @@
+// The core's exception rules as the firmware meets them through its core support functions:
+// masking by PRIMASK and BASEPRI, preemption only by a strictly higher priority, the order of
+// simultaneous exceptions, level-sensitive lines and the supervisor call.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cm7.h"
+#include "test_machine.h"
+
+namespace {
+
+std::vector<std::string> g_events;
+
+template <int Irq>
+void record_irq() {
+  g_events.push_back("irq" + std::to_string(Irq));
+}
+
+void nesting_handler() {  // IRQ 7 at 0x80: pends IRQ 8 (0x40, preempts) and IRQ 9 (0x80, waits)
+  g_events.push_back("enter7");
+  NVIC_SetPendingIRQ(static_cast<IRQn_Type>(9));
+  NVIC_SetPendingIRQ(static_cast<IRQn_Type>(8));
+  g_events.push_back("exit7");
+}
+
+class ExceptionTest : public sim_test::BoardTest {
+ protected:
+  ExceptionTest() {
+    g_events.clear();
+    set_handler(sim::kFirstIrq + 5, record_irq<5>);
+    set_handler(sim::kFirstIrq + 6, record_irq<6>);
+    set_handler(sim::kFirstIrq + 7, nesting_handler);
+    set_handler(sim::kFirstIrq + 8, record_irq<8>);
+    set_handler(sim::kFirstIrq + 9, record_irq<9>);
+    set_handler(sim::kFirstIrq + 12, record_irq<12>);
+    set_handler(sim::kFirstIrq + 13, record_irq<13>);
+  }
+
+  static void enable(int irq, std::uint32_t priority_value) {
+    NVIC->IP[irq] = static_cast<std::uint8_t>(priority_value);
+    NVIC_EnableIRQ(static_cast<IRQn_Type>(irq));
+  }
+  static void pend(int irq) { NVIC_SetPendingIRQ(static_cast<IRQn_Type>(irq)); }
+};
+
+struct MaskCase {
+  const char* name;
+  std::function<void()> mask;
+  std::vector<std::pair<int, std::uint32_t>> sources;  // IRQ, priority byte; all pended at once
+  std::vector<std::string> taken_while_masked;
+  std::function<void()> unmask;
+  std::vector<std::string> taken_in_total;
+};
+
+TEST_F(ExceptionTest, MaskingAndOrderOfSimultaneousSources) {
+  const std::vector<MaskCase> cases = {
+      {"PRIMASK holds off even priority 0", [] { __disable_irq(); }, {{5, 0x00}}, {},
+       [] { __enable_irq(); }, {"irq5"}},
+      {"BASEPRI 0x20 holds 0xF0 but not 0x00", [] { __set_BASEPRI(0x20); }, {{6, 0xF0}, {5, 0x00}},
+       {"irq5"}, [] { __set_BASEPRI(0); }, {"irq5", "irq6"}},
+      {"BASEPRI 0x20 also holds 0x20 itself", [] { __set_BASEPRI(0x20); }, {{5, 0x20}}, {},
+       [] { __set_BASEPRI(0); }, {"irq5"}},
+      {"two pending: higher priority first", [] { __disable_irq(); }, {{6, 0x80}, {5, 0x40}}, {},
+       [] { __enable_irq(); }, {"irq5", "irq6"}},
+      {"equal priority: lower number first", [] { __disable_irq(); }, {{13, 0x40}, {12, 0x40}}, {},
+       [] { __enable_irq(); }, {"irq12", "irq13"}},
+      {"priority bytes keep 4 bits: 0x4F equals 0x40", [] { __disable_irq(); }, {{13, 0x40}, {12, 0x4F}},
+       {}, [] { __enable_irq(); }, {"irq12", "irq13"}},
+  };
+  for (const MaskCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_events.clear();
+    c.mask();
+    for (const auto& [irq, priority] : c.sources) enable(irq, priority);
+    for (const auto& [irq, priority] : c.sources) pend(irq);
+    EXPECT_EQ(g_events, c.taken_while_masked);
+    c.unmask();
+    EXPECT_EQ(g_events, c.taken_in_total);
+    EXPECT_EQ(cpu().highest_pending(), 0);
+  }
+}
+
+TEST_F(ExceptionTest, OnlyAStrictlyHigherPriorityPreemptsAHandler) {
+  enable(7, 0x80);
+  enable(8, 0x40);
+  enable(9, 0x80);
+  pend(7);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"enter7", "irq8", "exit7", "irq9"}));
+}
+
+TEST_F(ExceptionTest, DisabledInterruptStaysPendingUntilEnabled) {
+  NVIC->IP[5] = 0x10;
+  pend(5);
+  EXPECT_TRUE(g_events.empty());
+  EXPECT_EQ(NVIC_GetPendingIRQ(static_cast<IRQn_Type>(5)), 1u);
+  NVIC_EnableIRQ(static_cast<IRQn_Type>(5));  // taken at the next interaction point
+  __DSB();
+  EXPECT_EQ(g_events, std::vector<std::string>{"irq5"});
+}
+
+TEST_F(ExceptionTest, LevelLineStillHighPendsAgainAfterTheHandler) {
+  static sim::Cpu* s_cpu = nullptr;
+  static int s_runs = 0;
+  s_cpu = &cpu();
+  s_runs = 0;
+  set_handler(sim::kFirstIrq + 20, [] {
+    if (++s_runs == 2) s_cpu->set_irq_line(20, false);  // the second run clears the source
+  });
+  enable(20, 0x00);
+  cpu().set_irq_line(20, true);
+  __DSB();
+  EXPECT_EQ(s_runs, 2);
+  EXPECT_FALSE(cpu().pending(sim::kFirstIrq + 20));
+}
+
+TEST_F(ExceptionTest, SystemHandlersUseTheirShprBytes) {
+  static std::vector<std::string>* s_events = &g_events;
+  set_handler(sim::kPendSv, [] { s_events->push_back("pendsv"); });
+  set_handler(sim::kSysTick, [] { s_events->push_back("systick"); });
+  NVIC_SetPriority(PendSV_IRQn, 15);  // PendSV and SysTick at the lowest priority
+  NVIC_SetPriority(SysTick_IRQn, 15);
+  enable(5, 0x00);
+  __disable_irq();
+  SCB->ICSR = SCB_ICSR_PENDSVSET_Msk | SCB_ICSR_PENDSTSET_Msk;
+  pend(5);
+  EXPECT_EQ(SCB->ICSR & SCB_ICSR_VECTPENDING_Msk, 21u << SCB_ICSR_VECTPENDING_Pos);
+  __enable_irq();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"irq5", "pendsv", "systick"}));
+}
+
+TEST_F(ExceptionTest, SupervisorCallIsTakenAtOnceOrEscalates) {
+  static std::vector<std::string>* s_events = &g_events;
+  set_handler(sim::kSvCall, [] { s_events->push_back("svc"); });
+  __set_BASEPRI(0x20);  // SVCall keeps priority 0, above the mask
+  __SVC(0);
+  EXPECT_EQ(g_events, std::vector<std::string>{"svc"});
+
+  __disable_irq();
+  EXPECT_EXIT(__SVC(0), ::testing::ExitedWithCode(sim::kExitFault), "SVC 0 .* escalates to HardFault");
+}
+
+TEST_F(ExceptionTest, ExceptionWithoutHandlerOrTableIsAFault) {
+  enable(30, 0x00);
+  EXPECT_EXIT(pend(30), ::testing::ExitedWithCode(sim::kExitFault),
+              "IRQ30 taken, but the vector table of test program at 0x00000000 has no handler");
+  SCB->VTOR = 0x80000000u;
+  enable(5, 0x00);
+  EXPECT_EXIT(pend(5), ::testing::ExitedWithCode(sim::kExitFault),
+              "no vector table is registered at VTOR 0x80000000");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The simulator's command line: moments of the run and the trace options.
+#include <gtest/gtest.h>
+
+#include "options.h"
+
+namespace {
+
+TEST(Options, MomentsOfTheRun) {
+  struct Case {
+    const char* text;
+    bool valid;
+    sim::When::Kind kind;
+    std::uint64_t count;
+  };
+  const Case cases[] = {
+      {"handoff", true, sim::When::Kind::Handoff, 0}, {"main", true, sim::When::Kind::Main, 0},
+      {"scheduler", true, sim::When::Kind::Scheduler, 0}, {"ms:2500", true, sim::When::Kind::Ms, 2500},
+      {"frame:3", true, sim::When::Kind::Frame, 3},     {"ms:", false, {}, 0},
+      {"ms:12x", false, {}, 0},                          {"frames:3", false, {}, 0},
+      {"ms:-1", false, {}, 0},                           {"", false, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto when = sim::parse_when(c.text);
+    ASSERT_EQ(when.has_value(), c.valid);
+    if (!c.valid) continue;
+    EXPECT_EQ(when->kind, c.kind);
+    EXPECT_EQ(when->count, c.count);
+    EXPECT_EQ(when->text(), c.text);
+  }
+}
+
+TEST(Options, TraceOptionsAndErrors) {
+  std::string error;
+  const char* good[] = {"rt1052-sim", "--bus-trace", "t.csv", "--trace-reads", "--until", "main"};
+  const auto options = sim::parse_options(6, good, error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->bus_trace, "t.csv");
+  EXPECT_TRUE(options->trace_reads);
+  EXPECT_EQ(options->until->kind, sim::When::Kind::Main);
+
+  const char* reads_alone[] = {"rt1052-sim", "--trace-reads"};
+  EXPECT_FALSE(sim::parse_options(2, reads_alone, error).has_value());
+  const char* missing[] = {"rt1052-sim", "--until"};
+  EXPECT_FALSE(sim::parse_options(2, missing, error).has_value());
+  EXPECT_EQ(error, "--until needs a value");
+  const char* unknown[] = {"rt1052-sim", "--fast"};
+  EXPECT_FALSE(sim::parse_options(2, unknown, error).has_value());
+}
+
+}  // namespace
