@@ -1,0 +1,280 @@
+// imgconv: pixel words, the BMP file, the contact sheet and the command line's failures.
+// Fixture PNGs are written here with libpng into a fresh directory per test.
+
+#include "imgconv.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using imgconv::Bytes;
+
+std::uint32_t word_at(const Bytes& bytes, std::size_t index)
+{
+    const std::size_t i = index * 4;
+    return bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 | std::uint32_t{bytes[i + 3]} << 24;
+}
+
+std::uint32_t u32_at(const Bytes& bytes, std::size_t at)
+{
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | std::uint32_t{bytes[at + 3]} << 24;
+}
+
+std::uint32_t u16_at(const Bytes& bytes, std::size_t at)
+{
+    return bytes[at] | bytes[at + 1] << 8;
+}
+
+Bytes read_bytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+class ImgconvTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir_ = fs::temp_directory_path() / ("imgconv_test_" + name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // format is a libpng PNG_FORMAT_*; pixels holds its channels, rows from the top.
+    fs::path write_fixture(const std::string& name, std::uint32_t width, std::uint32_t height,
+                           const Bytes& pixels, png_uint_32 format = PNG_FORMAT_RGBA) const
+    {
+        const fs::path file = dir_ / name;
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        png.width = width;
+        png.height = height;
+        png.format = format;
+        EXPECT_NE(png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr), 0);
+        return file;
+    }
+
+    fs::path dir_;
+};
+
+struct PixelCase {
+    const char* name;
+    png_uint_32 format;
+    Bytes pixel;  // channels of one pixel in format
+    std::uint32_t word;
+};
+
+void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.name; }
+
+class PixelWordTest : public ImgconvTest, public testing::WithParamInterface<PixelCase> {};
+
+TEST_P(PixelWordTest, OnePixelConvertsToItsWord)
+{
+    const PixelCase& c = GetParam();
+    const Bytes words = imgconv::pixel_words(imgconv::read_png(write_fixture("p.png", 1, 1, c.pixel, c.format)));
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(word_at(words, 0), c.word);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, PixelWordTest,
+    testing::Values(PixelCase{"OpaqueBlack", PNG_FORMAT_RGBA, {0, 0, 0, 255}, 0x00000000u},
+                    PixelCase{"PureRed", PNG_FORMAT_RGBA, {255, 0, 0, 255}, 0x000000FFu},
+                    PixelCase{"PureBlue", PNG_FORMAT_RGBA, {0, 0, 255, 255}, 0x00FF0000u},
+                    PixelCase{"WhiteAtAlpha127", PNG_FORMAT_RGBA, {255, 255, 255, 127}, 0x80FFFFFFu},
+                    PixelCase{"FullyTransparent", PNG_FORMAT_RGBA, {0x12, 0x34, 0x56, 0}, 0xFF000000u},
+                    PixelCase{"GreenWithoutAlpha", PNG_FORMAT_RGB, {0, 255, 0}, 0x0000FF00u},
+                    PixelCase{"GreyWithoutAlpha", PNG_FORMAT_GRAY, {0x40}, 0x00404040u}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImgconvTest, PixelWordsRunFromTheTopRowLeftToRight)
+{
+    constexpr std::uint32_t w = 3;
+    constexpr std::uint32_t h = 2;
+    Bytes pixels;
+    for (std::uint32_t y = 0; y < h; ++y) {
+        for (std::uint32_t x = 0; x < w; ++x) {
+            pixels.insert(pixels.end(), {std::uint8_t(x), std::uint8_t(y), 0x99, 255});
+        }
+    }
+    const Bytes words = imgconv::pixel_words(imgconv::read_png(write_fixture("p.png", w, h, pixels)));
+    ASSERT_EQ(words.size(), w * h * 4);
+    for (std::uint32_t i = 0; i < w * h; ++i) {
+        EXPECT_EQ(word_at(words, i), (i % w) | (i / w) << 8 | 0x99u << 16) << "pixel " << i;
+    }
+}
+
+// Every row differs from the others, so a wrong row order cannot pass.
+imgconv::Image graded_picture(std::uint32_t width, std::uint32_t height)
+{
+    imgconv::Image image{width, height, {}};
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            image.rgba.insert(image.rgba.end(),
+                              {std::uint8_t(x), std::uint8_t(y), std::uint8_t(x >> 8 | (y >> 8) << 4), 200});
+        }
+    }
+    return image;
+}
+
+TEST_F(ImgconvTest, BmpFileOfTheStartUpPictureHasEveryHeaderField)
+{
+    const Bytes bmp = imgconv::bmp_file(imgconv::read_png(
+        write_fixture("splash.png", 800, 480, graded_picture(800, 480).rgba)));
+    ASSERT_EQ(bmp.size(), 1152054u);
+    EXPECT_EQ(bmp[0], 0x42);
+    EXPECT_EQ(bmp[1], 0x4D);
+    EXPECT_EQ(u32_at(bmp, 2), 1152054u);
+    EXPECT_EQ(u16_at(bmp, 6), 0u);
+    EXPECT_EQ(u16_at(bmp, 8), 0u);
+    EXPECT_EQ(u32_at(bmp, 10), 54u);
+    EXPECT_EQ(u32_at(bmp, 14), 40u);
+    EXPECT_EQ(u32_at(bmp, 18), 800u);
+    EXPECT_EQ(u32_at(bmp, 22), 480u);
+    EXPECT_EQ(u16_at(bmp, 26), 1u);
+    EXPECT_EQ(u16_at(bmp, 28), 24u);
+    EXPECT_EQ(u32_at(bmp, 30), 0u);
+    EXPECT_EQ(u32_at(bmp, 34), 1152000u);
+    EXPECT_EQ(u32_at(bmp, 38), 3780u);
+    EXPECT_EQ(u32_at(bmp, 42), 3780u);
+    EXPECT_EQ(u32_at(bmp, 46), 0u);
+    EXPECT_EQ(u32_at(bmp, 50), 0u);
+}
+
+TEST_F(ImgconvTest, BmpRowsRunFromTheBottomRowInBlueGreenRed)
+{
+    const imgconv::Image picture = graded_picture(800, 480);
+    const Bytes bmp = imgconv::bmp_file(imgconv::read_png(write_fixture("splash.png", 800, 480, picture.rgba)));
+    ASSERT_EQ(bmp.size(), 54u + 800 * 480 * 3);
+    for (std::uint32_t stored = 0; stored < 480; ++stored) {
+        const std::uint32_t y = 479 - stored;
+        for (std::uint32_t x = 0; x < 800; ++x) {
+            const std::uint8_t* bgr = &bmp[54 + (stored * 800 + x) * 3];
+            const std::uint8_t* rgba = &picture.rgba[(y * 800 + x) * 4];
+            ASSERT_TRUE(bgr[0] == rgba[2] && bgr[1] == rgba[1] && bgr[2] == rgba[0])
+                << "stored row " << stored << ", x " << x;
+        }
+    }
+}
+
+TEST_F(ImgconvTest, BmpRowsAreFilledToFourBytes)
+{
+    const Bytes bmp = imgconv::bmp_file(graded_picture(5, 3));
+    constexpr std::uint32_t stride = 16;  // 5 pixels of 3 bytes, then one fill byte
+    ASSERT_EQ(bmp.size(), 54u + 3 * stride);
+    EXPECT_EQ(u32_at(bmp, 2), bmp.size());
+    EXPECT_EQ(u32_at(bmp, 34), 3 * stride);
+    for (std::uint32_t row = 0; row < 3; ++row) {
+        EXPECT_EQ(bmp[54 + row * stride + 15], 0) << "fill byte of row " << row;
+        EXPECT_EQ(bmp[54 + row * stride + 3 * 4 + 1], 2 - row) << "green of pixel 4 of row " << row;
+    }
+}
+
+TEST_F(ImgconvTest, ContactSheetShowsOpaquePixelsAndTheCheckerboardUnderTransparentOnes)
+{
+    imgconv::Image opaque{3, 2, {}};
+    for (int i = 0; i < 6; ++i) {
+        opaque.rgba.insert(opaque.rgba.end(), {255, 0, 0, 255});
+    }
+    const imgconv::Image clear{20, 20, Bytes(20 * 20 * 4, 0)};
+
+    const imgconv::ContactSheet result = imgconv::contact_sheet({opaque, clear});
+    ASSERT_EQ(result.origins.size(), 2u);
+    const imgconv::Image& sheet = result.sheet;
+    const auto pixel = [&](std::uint32_t x, std::uint32_t y) {
+        const std::uint8_t* p = &sheet.rgba[(std::size_t{y} * sheet.width + x) * 4];
+        return std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]};
+    };
+
+    const auto [rx, ry] = result.origins[0];
+    for (std::uint32_t y = 0; y < 2; ++y) {
+        for (std::uint32_t x = 0; x < 3; ++x) {
+            EXPECT_EQ(pixel(rx + x, ry + y), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+        }
+    }
+
+    const auto [cx, cy] = result.origins[1];
+    ASSERT_LE(cx + 20, sheet.width);
+    ASSERT_LE(cy + 20, sheet.height);
+    const auto corner = pixel(cx, cy);
+    const auto next_square = pixel(cx + 8, cy);
+    EXPECT_NE(corner, next_square) << "neighbouring checker squares look the same";
+    EXPECT_EQ(pixel(cx + 8, cy + 8), corner);
+    EXPECT_EQ(corner[0], corner[1]);
+    EXPECT_EQ(corner[1], corner[2]);
+}
+
+int run_imgconv(const std::string& args, const fs::path& err)
+{
+    const std::string command = "'" IMGCONV_PATH "' " + args + " 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ImgconvTest, CommandLineWritesTheBlobAndTheBmpFile)
+{
+    const imgconv::Image picture = graded_picture(8, 4);
+    const fs::path png = write_fixture("p.png", 8, 4, picture.rgba);
+    ASSERT_EQ(run_imgconv("blob '" + png.string() + "' 8x4 '" + (dir_ / "p.bin").string() + "'", dir_ / "err"), 0);
+    ASSERT_EQ(run_imgconv("bmp '" + png.string() + "' 8x4 '" + (dir_ / "p.bmp").string() + "'", dir_ / "err"), 0);
+    EXPECT_EQ(read_bytes(dir_ / "p.bin"), imgconv::pixel_words(picture));
+    EXPECT_EQ(read_bytes(dir_ / "p.bmp"), imgconv::bmp_file(picture));
+}
+
+struct FailureCase {
+    const char* name;
+    const char* command;
+    const char* size;
+    const char* input;  // "missing" is never written
+    const char* reason;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLineFailureTest : public ImgconvTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CommandLineFailureTest, StopsAndNamesTheFile)
+{
+    const FailureCase& c = GetParam();
+    write_fixture("good.png", 4, 3, Bytes(4 * 3 * 4, 0x80));
+    std::ofstream(dir_ / "text.png") << "not a picture\n";
+    const fs::path input = dir_ / c.input;
+    const fs::path output = dir_ / "out";
+
+    const int code = run_imgconv(std::string(c.command) + " '" + input.string() + "' " + c.size + " '" +
+                                     output.string() + "'",
+                                 dir_ / "err");
+
+    EXPECT_NE(code, 0);
+    const Bytes err = read_bytes(dir_ / "err");
+    const std::string message(err.begin(), err.end());
+    EXPECT_NE(message.find(input.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, CommandLineFailureTest,
+    testing::Values(FailureCase{"BlobOfWrongSize", "blob", "4x4", "good.png", "size 4 x 3, expected 4 x 4"},
+                    FailureCase{"BmpOfWrongSize", "bmp", "3x3", "good.png", "size 4 x 3, expected 3 x 3"},
+                    FailureCase{"UnreadableFile", "blob", "4x3", "missing.png", "cannot read"},
+                    FailureCase{"NotAPng", "blob", "4x3", "text.png", "not a PNG"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,58 @@
+// Conversions of the application's pictures into the formats the firmware links in.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace imgconv {
+
+// What makes a conversion fail; the message names the file and the reason.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// 8-bit red, green, blue, alpha per pixel (alpha 255 opaque, not premultiplied),
+// rows from the top, no row fill.
+struct Image {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Any PNG that libpng can expand to 8-bit RGBA.
+Image read_png(const std::filesystem::path& file);
+void write_png(const std::filesystem::path& file, const Image& image);
+void write_file(const std::filesystem::path& file, const Bytes& bytes);
+
+// Throws unless the picture in file has the given size.
+void check_size(const std::filesystem::path& file, const Image& image, std::uint32_t width,
+                std::uint32_t height);
+
+// One little-endian word per pixel: red, green, blue, 255 - alpha in memory order, with
+// every fully transparent pixel as 0xFF000000 so the drawing method skips it whatever its
+// colour. Rows from the top, no header.
+Bytes pixel_words(const Image& image);
+
+// A complete 24-bit uncompressed BMP file: bottom row first, blue, green, red, rows filled
+// to a multiple of 4 bytes. Alpha is dropped.
+Bytes bmp_file(const Image& image);
+
+inline constexpr std::uint32_t kBmpHeaderSize = 54;
+inline constexpr std::uint32_t kBmpPixelsPerMetre = 3780;
+
+// Every picture on a checkerboard, left to right in rows, so that transparency shows.
+struct ContactSheet {
+    Image sheet;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> origins;  // x, y of each picture
+};
+
+ContactSheet contact_sheet(const std::vector<Image>& pictures);
+
+}  // namespace imgconv
