@@ -74,6 +74,26 @@ void Machine::barrier(Op kind) {
   cpu_.spend(1);
 }
 
+std::uint32_t Machine::semihosting(std::uint32_t operation, std::uintptr_t parameter) {
+  constexpr std::uint32_t kWriteC = 0x03, kWrite0 = 0x04, kExit = 0x18;
+  cpu_.spend(kRegisterAccessCycles);
+  switch (operation) {
+    case kWriteC:
+      std::fputc(*reinterpret_cast<const char*>(parameter), stderr);
+      return 0;
+    case kWrite0:
+      std::fputs(reinterpret_cast<const char*>(parameter), stderr);
+      return 0;
+    case kExit:
+      fault("the firmware asked the debugger to end the run (semihosting exit, reason " +
+            hex32(static_cast<std::uint32_t>(parameter)) + ")");
+      return 0;
+    default:
+      fault("semihosting operation " + hex32(operation) + " is not supported");
+      return 0xFFFFFFFFu;
+  }
+}
+
 std::string Machine::describe_now() const {
   char text[96];
   std::snprintf(text, sizeof text, "%.6f ms (cycle %llu)",

@@ -42,6 +42,10 @@ class Machine {
   void write(std::uint32_t address, unsigned width, std::uint32_t value);
   void barrier(Op kind);
 
+  // The debugger's side of a semihosting request: text goes to standard error, an exit request
+  // ends the run as a fault (the firmware only asks to exit after a failed assertion).
+  std::uint32_t semihosting(std::uint32_t operation, std::uintptr_t parameter);
+
   // Reports a fault of the firmware (or a broken rule of the hardware) with the virtual time
   // and the context, then ends the run with kExitFault. A test may install a handler that
   // records the report instead; the access then completes as a no-op.

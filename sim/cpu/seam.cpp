@@ -49,9 +49,12 @@ void core_write(CoreReg reg, std::uint32_t value) {
 
 void supervisor_call(std::uint8_t number) { sim::Machine::current().cpu().supervisor_call(number); }
 
+std::uint32_t semihosting(std::uint32_t operation, std::uintptr_t parameter) {
+  return sim::Machine::current().semihosting(operation, parameter);
+}
+
 void breakpoint(std::uint8_t number) {
-  sim::Machine::current().fault("breakpoint BKPT " + std::to_string(number) +
-                                " executed with no debugger attached");
+  sim::Machine::current().fault("breakpoint BKPT " + std::to_string(number) + " executed");
 }
 
 void wait_for_interrupt() { sim::Machine::current().cpu().wait_for_interrupt(); }

@@ -28,6 +28,10 @@ std::uint32_t core_read(CoreReg reg);
 void core_write(CoreReg reg, std::uint32_t value);
 
 void supervisor_call(std::uint8_t number);
+
+// A semihosting request to the debugger (operation and parameter as in r0 and r1 of BKPT 0xAB);
+// the simulator plays the debugger. Returns the request's result.
+std::uint32_t semihosting(std::uint32_t operation, std::uintptr_t parameter);
 void breakpoint(std::uint8_t number);
 void wait_for_interrupt();
 
