@@ -113,6 +113,13 @@ void Machine::fault(const std::string& message) {
   stop(kExitFault);
 }
 
+void Machine::enter_image(std::uint32_t stack_pointer, std::uint32_t entry) {
+  if (entry_handler_) entry_handler_(stack_pointer, entry);
+  fault("the boot loader branched to " + hex32(entry) + " with stack pointer " + hex32(stack_pointer) +
+        ", but nothing is there to run");
+  stop(kExitFault);
+}
+
 void Machine::stop(int exit_code) {
   for (auto& action : stop_actions_) action();
   std::fflush(stdout);

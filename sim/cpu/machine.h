@@ -12,6 +12,7 @@
 
 #include "bus.h"
 #include "cpu.h"
+#include "hw_seam.h"
 #include "scheduler.h"
 
 namespace sim {
@@ -53,6 +54,17 @@ class Machine {
   void set_fault_handler(FaultHandler handler) { fault_handler_ = std::move(handler); }
   std::string describe_now() const;
 
+  // Milestones of the firmware and the loader's final branch, handled by whoever runs the
+  // machine (the simulator program, or a test).
+  using MilestoneHandler = std::function<void(hw::Milestone milestone)>;
+  using EntryHandler = std::function<void(std::uint32_t stack_pointer, std::uint32_t entry)>;
+  void set_milestone_handler(MilestoneHandler handler) { milestone_handler_ = std::move(handler); }
+  void set_entry_handler(EntryHandler handler) { entry_handler_ = std::move(handler); }
+  void reached(hw::Milestone milestone) {
+    if (milestone_handler_) milestone_handler_(milestone);
+  }
+  [[noreturn]] void enter_image(std::uint32_t stack_pointer, std::uint32_t entry);
+
   // Work to do whenever the run ends (flushing traces, printing the summary).
   void on_stop(std::function<void()> action) { stop_actions_.push_back(std::move(action)); }
   [[noreturn]] void stop(int exit_code);
@@ -63,6 +75,8 @@ class Machine {
   Bus bus_;
   AccessLog log_;
   FaultHandler fault_handler_;
+  MilestoneHandler milestone_handler_;
+  EntryHandler entry_handler_;
   std::vector<std::function<void()>> stop_actions_;
 };
 

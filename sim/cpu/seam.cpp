@@ -59,4 +59,16 @@ void breakpoint(std::uint8_t number) {
 
 void wait_for_interrupt() { sim::Machine::current().cpu().wait_for_interrupt(); }
 
+void halt(const char* why) {
+  sim::Machine& machine = sim::Machine::current();
+  machine.fault(why);
+  machine.stop(sim::kExitFault);
+}
+
+void reached(Milestone milestone) { sim::Machine::current().reached(milestone); }
+
+void enter_image(std::uint32_t stack_pointer, std::uint32_t entry) {
+  sim::Machine::current().enter_image(stack_pointer, entry);
+}
+
 }  // namespace hw

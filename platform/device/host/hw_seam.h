@@ -35,4 +35,27 @@ std::uint32_t semihosting(std::uint32_t operation, std::uintptr_t parameter);
 void breakpoint(std::uint8_t number);
 void wait_for_interrupt();
 
+// Ends the run with a fault report: the host build's stand-in for a handler that would spin
+// for ever on the chip.
+[[noreturn]] void halt(const char* why);
+
+// Moments of the firmware's life that the simulator can stop at.
+enum class Milestone : std::uint8_t { Main, Scheduler };
+void reached(Milestone milestone);
+
+// A program of the firmware as its host build presents itself to the simulator: its vector
+// table, under the address that table has in the chip's memory.
+using Vector = void (*)();
+struct HostProgram {
+  std::uint32_t vector_table_address;
+  const Vector* vectors;
+  int count;
+  const char* name;
+};
+
+// The boot loader's final branch: main stack pointer and entry address as the loader computed
+// them from the image it copied. The simulator checks them against the image and starts the
+// host build of the application there; it never returns.
+[[noreturn]] void enter_image(std::uint32_t stack_pointer, std::uint32_t entry);
+
 }  // namespace hw
