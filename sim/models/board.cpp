@@ -1,7 +1,40 @@
 #include "board.h"
 
+#include "memory_map.h"
+
 namespace sim {
 
-Board::Board() : core_(machine_) {}
+Board::Board()
+    : core_(machine_),
+      ccm_analog_(machine_),
+      ccm_(machine_, ccm_analog_),
+      dcdc_(machine_),
+      iomuxc_(machine_),
+      iomuxc_gpr_(machine_),
+      gpio_{GpioModel(machine_, 1), GpioModel(machine_, 2), GpioModel(machine_, 3), GpioModel(machine_, 4),
+            GpioModel(machine_, 5)},
+      semc_(machine_) {
+  Bus& bus = machine_.bus();
+  bus.attach(CcmAnalogModel::kBase, CcmAnalogModel::kSize, ccm_analog_);
+  bus.attach(CcmModel::kBase, CcmModel::kSize, ccm_);
+  bus.attach(DcdcModel::kBase, DcdcModel::kSize, dcdc_);
+  bus.attach(IomuxcModel::kBase, IomuxcModel::kSize, iomuxc_);
+  bus.attach(IomuxcGprModel::kBase, IomuxcGprModel::kSize, iomuxc_gpr_);
+  for (int port = 1; port <= 5; ++port) bus.attach(GpioModel::base_of(port), GpioModel::kSize, gpio(port));
+  bus.attach(SemcModel::kBase, SemcModel::kSize, semc_);
+}
+
+void Board::connect_memory(MemoryMap& memory) {
+  const auto apply = [this, &memory](bool usable) {
+    if (usable) {
+      memory.set_access(kSdram, MemoryMap::Access::ReadWrite);
+    } else {
+      memory.set_access(kSdram, MemoryMap::Access::None,
+                        "the SEMC does not serve the SDRAM: " + semc_.sdram_unusable_reason());
+    }
+  };
+  apply(semc_.sdram_usable());
+  semc_.on_sdram_change(apply);
+}
 
 }  // namespace sim

@@ -1,10 +1,21 @@
 // The whole simulated board: the machine and every model of the chip, wired to the bus.
 #pragma once
 
+#include <array>
+
+#include "ccm.h"
+#include "ccm_analog.h"
 #include "core_peripherals.h"
+#include "dcdc.h"
+#include "gpio.h"
+#include "iomuxc.h"
+#include "iomuxc_gpr.h"
 #include "machine.h"
+#include "semc.h"
 
 namespace sim {
+
+class MemoryMap;
 
 class Board {
  public:
@@ -14,10 +25,30 @@ class Board {
 
   Machine& machine() { return machine_; }
   CorePeripherals& core() { return core_; }
+  CcmModel& ccm() { return ccm_; }
+  CcmAnalogModel& ccm_analog() { return ccm_analog_; }
+  DcdcModel& dcdc() { return dcdc_; }
+  IomuxcModel& iomuxc() { return iomuxc_; }
+  IomuxcGprModel& iomuxc_gpr() { return iomuxc_gpr_; }
+  // `port` 1..5.
+  GpioModel& gpio(int port) { return gpio_.at(static_cast<std::size_t>(port - 1)); }
+  SemcModel& semc() { return semc_; }
+
+  // Keeps the SDRAM region of `memory` inaccessible, with the reason in the fault report, until
+  // the SEMC has set the SDRAM up, and again whenever it stops serving it. `memory` must outlive
+  // the run.
+  void connect_memory(MemoryMap& memory);
 
  private:
   Machine machine_;
   CorePeripherals core_;
+  CcmAnalogModel ccm_analog_;
+  CcmModel ccm_;
+  DcdcModel dcdc_;
+  IomuxcModel iomuxc_;
+  IomuxcGprModel iomuxc_gpr_;
+  std::array<GpioModel, 5> gpio_;
+  SemcModel semc_;
 };
 
 }  // namespace sim

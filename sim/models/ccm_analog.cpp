@@ -1,0 +1,216 @@
+#include "ccm_analog.h"
+
+#include <algorithm>
+
+namespace sim {
+
+namespace {
+
+enum Reg : int {
+  kPllArm, kPllUsb1, kPllUsb2, kPllSys, kPllSysSs, kPllSysNum, kPllSysDenom, kPllAudio, kPllAudioNum,
+  kPllAudioDenom, kPllVideo, kPllVideoNum, kPllVideoDenom, kPllEnet, kPfd480, kPfd528, kMisc0, kMisc1,
+  kMisc2, kLowpwrCtrl, kOscConfig0, kOscConfig1, kOscConfig2
+};
+
+constexpr std::uint32_t kPowerBit = 1u << 12;  // POWERDOWN, or POWER on the USB PLLs
+constexpr std::uint32_t kEnable = 1u << 13;
+constexpr std::uint32_t kBypass = 1u << 16;
+constexpr std::uint32_t kEnet25mRefEn = 1u << 21;
+constexpr std::uint32_t kLock = 1u << 31;
+constexpr std::uint32_t kPfdStable = 0x40404040u;
+constexpr std::uint32_t kMisc0XtalOk = 1u << 15;
+constexpr std::uint32_t kMisc0XtalOkEn = 1u << 16;
+constexpr std::uint32_t kMisc0RtcXtalSource = 1u << 29;
+constexpr std::uint32_t kMisc0Xtal24mPwd = 1u << 30;
+constexpr std::uint32_t kLowpwrRcOscEn = 1u << 0;
+constexpr std::uint32_t kLowpwrOscSel = 1u << 4;
+constexpr std::uint32_t kLowpwrPwrupStat = 1u << 16;
+constexpr std::uint32_t k30Bits = 0x3FFFFFFFu;
+
+std::vector<RegisterSpec> specs() {
+  constexpr std::uint32_t kPll = ~kLock;
+  constexpr WriteKind A = WriteKind::Aliased;
+  return {
+      {0x000, 0x00013063u, kPll, A},  // PLL_ARM
+      {0x010, 0x00003040u, kPll, A},  // PLL_USB1, as the boot ROM leaves it
+      {0x020, 0x00012000u, kPll, A},  // PLL_USB2
+      {0x030, 0x00013001u, kPll, A},  // PLL_SYS
+      {0x040, 0x00000000u},           // PLL_SYS_SS
+      {0x050, 0x00000000u, k30Bits},  // PLL_SYS_NUM
+      {0x060, 0x00000012u, k30Bits},  // PLL_SYS_DENOM
+      {0x070, 0x00011006u, kPll, A},  // PLL_AUDIO
+      {0x080, 0x05F5E100u, k30Bits},  // PLL_AUDIO_NUM
+      {0x090, 0x2964619Cu, k30Bits},  // PLL_AUDIO_DENOM
+      {0x0A0, 0x0001100Cu, kPll, A},  // PLL_VIDEO
+      {0x0B0, 0x05F5E100u, k30Bits},  // PLL_VIDEO_NUM
+      {0x0C0, 0x10A24447u, k30Bits},  // PLL_VIDEO_DENOM
+      {0x0E0, 0x00011001u, kPll, A},  // PLL_ENET
+      {0x0F0, 0x1311100Cu, ~kPfdStable, A},
+      {0x100, 0x1018101Bu, ~kPfdStable, A},
+      {0x150, 0x04000000u, ~(kMisc0XtalOk | kMisc0RtcXtalSource), A},
+      {0x160, 0x00000000u, 0xFFFFFFFFu, A},
+      {0x170, 0x00272727u, 0xFFFFFFFFu, A},
+      {0x270, 0x00004009u, ~kLowpwrPwrupStat, A},
+      {0x2A0, 0x00001020u, 0xFFFFFFFFu, A},
+      {0x2B0, 0x000002EEu, 0xFFFFFFFFu, A},
+      {0x2C0, 0x000102E2u, 0xFFFFFFFFu, A},
+  };
+}
+
+struct PllInfo {
+  int control;
+  int num;    // -1: no fractional part
+  int denom;
+  bool power_bit_powers;  // the USB PLLs' POWER bit; the others have POWERDOWN
+  std::uint32_t divider;  // bits whose change makes the PLL lock again
+};
+
+constexpr PllInfo kPlls[] = {
+    {kPllArm, -1, -1, false, 0x7Fu},
+    {kPllUsb1, -1, -1, true, 0x3u},
+    {kPllUsb2, -1, -1, true, 0x3u},
+    {kPllSys, kPllSysNum, kPllSysDenom, false, 0x1u},
+    {kPllAudio, kPllAudioNum, kPllAudioDenom, false, 0x7Fu},
+    {kPllVideo, kPllVideoNum, kPllVideoDenom, false, 0x7Fu},
+    {kPllEnet, -1, -1, false, 0x3u},
+};
+
+const PllInfo& info(Pll pll) { return kPlls[static_cast<int>(pll)]; }
+
+bool runs(const PllInfo& pll, std::uint32_t control) {
+  const bool powered = ((control & kPowerBit) != 0) == pll.power_bit_powers;
+  return powered && (control & kEnable) != 0;
+}
+
+// POST_DIV_SELECT and the MISC2 dividers: 0 ÷4, 1 ÷2, 2 ÷1 (post divider) and 0 ÷1, 1 ÷2,
+// 2 ÷1, 3 ÷4 (MISC2). The reserved post-divider value 3 is taken as ÷1.
+double post_divider(std::uint32_t code) { return code == 0 ? 4.0 : code == 1 ? 2.0 : 1.0; }
+double misc2_divider(std::uint32_t code) { return code == 1 ? 2.0 : code == 3 ? 4.0 : 1.0; }
+
+}  // namespace
+
+CcmAnalogModel::CcmAnalogModel(Machine& machine) : BankModel(machine, specs()) {
+  for (Cycles& at : lock_at_) at = kNever;
+  lock_at_[static_cast<int>(Pll::Usb1)] = 0;
+}
+
+bool CcmAnalogModel::running(Pll pll) const { return runs(info(pll), bank_[info(pll).control]); }
+
+bool CcmAnalogModel::locked(Pll pll) const { return now() >= lock_at_[static_cast<int>(pll)]; }
+
+void CcmAnalogModel::restart_lock(Pll pll) {
+  lock_at_[static_cast<int>(pll)] = running(pll) ? now() + kLockTime : kNever;
+}
+
+bool CcmAnalogModel::xtal_ok() const {
+  if (xtalok_enabled_at_ == kNever || crystal_up_at_ == kNever) return false;
+  return now() >= std::max(xtalok_enabled_at_, crystal_up_at_) + kXtalOkTime;
+}
+
+std::uint32_t CcmAnalogModel::value_of(int index) const {
+  const std::uint32_t value = bank_[index];
+  for (int p = 0; p < 7; ++p) {
+    if (kPlls[p].control == index) return value | (locked(static_cast<Pll>(p)) ? kLock : 0u);
+  }
+  if (index == kMisc0) return value | (xtal_ok() ? kMisc0XtalOk : 0u);
+  if (index == kLowpwrCtrl) return value | (crystal_up() ? kLowpwrPwrupStat : 0u);
+  return value;
+}
+
+void CcmAnalogModel::written(int index, std::uint32_t before, std::uint32_t) {
+  const std::uint32_t after = bank_[index];
+  for (int p = 0; p < 7; ++p) {
+    const PllInfo& pll = kPlls[p];
+    const bool control = pll.control == index;
+    if (!control && pll.num != index && pll.denom != index) continue;
+    const bool was_running = !control || runs(pll, before);
+    const bool retuned = control ? ((before ^ after) & pll.divider) != 0 : before != after;
+    if (!running(static_cast<Pll>(p)) || !was_running || retuned) restart_lock(static_cast<Pll>(p));
+    return;
+  }
+  switch (index) {
+    case kPfd480:
+    case kPfd528:
+      // STABLE flips each time a new fraction takes effect.
+      for (unsigned k = 0; k < 4; ++k) {
+        if (field(before ^ after, 8 * k, 6) != 0) bank_[index] ^= 1u << (8 * k + 6);
+      }
+      break;
+    case kMisc0:
+      if ((before ^ after) & kMisc0Xtal24mPwd) {
+        const Cycles delay = cycles_from_us(250u << field(bank_[kLowpwrCtrl], 14, 2));
+        crystal_up_at_ = (after & kMisc0Xtal24mPwd) ? kNever : now() + delay;
+      }
+      if ((before ^ after) & kMisc0XtalOkEn) xtalok_enabled_at_ = (after & kMisc0XtalOkEn) ? now() : kNever;
+      break;
+    default: break;
+  }
+}
+
+double CcmAnalogModel::osc_hz() const {
+  const std::uint32_t lowpwr = bank_[kLowpwrCtrl];
+  const bool on = (lowpwr & kLowpwrOscSel) ? (lowpwr & kLowpwrRcOscEn) != 0 : crystal_up();
+  return on ? kOscHz : 0.0;
+}
+
+double CcmAnalogModel::reference_hz(std::uint32_t control) const {
+  return field(control, 14, 2) == 0 ? osc_hz() : 0.0;  // BYPASS_CLK_SRC 1: nothing on CLK1_N/P
+}
+
+double CcmAnalogModel::vco_hz(Pll pll) const {
+  const PllInfo& p = info(pll);
+  const std::uint32_t c = bank_[p.control];
+  const double ref = reference_hz(c);
+  double fraction = 0.0;
+  if (p.num >= 0 && bank_[p.denom] != 0) {
+    // NUM is a signed 30-bit value.
+    const auto num = static_cast<std::int32_t>(bank_[p.num] << 2) >> 2;
+    fraction = static_cast<double>(num) / static_cast<double>(bank_[p.denom]);
+  }
+  switch (pll) {
+    case Pll::Arm: return ref * field(c, 0, 7) / 2.0;
+    case Pll::Usb1:
+    case Pll::Usb2: return ref * ((c & 0x2u) ? 22.0 : 20.0);
+    case Pll::Sys: return ref * (((c & 0x1u) ? 22.0 : 20.0) + fraction);
+    case Pll::Audio:
+    case Pll::Video: return ref * (field(c, 0, 7) + fraction);
+    case Pll::Enet: return ref * 500.0 / 24.0;
+  }
+  return 0.0;
+}
+
+double CcmAnalogModel::pll_hz(Pll pll) const {
+  const std::uint32_t c = bank_[info(pll).control];
+  if ((c & kEnable) == 0) return 0.0;
+  if (c & kBypass) return reference_hz(c);
+  if (!runs(info(pll), c)) return 0.0;
+  const std::uint32_t misc2 = bank_[kMisc2];
+  switch (pll) {
+    case Pll::Audio:
+      return vco_hz(pll) / post_divider(field(c, 19, 2)) /
+             misc2_divider(field(misc2, 23, 1) << 1 | field(misc2, 15, 1));
+    case Pll::Video: return vco_hz(pll) / post_divider(field(c, 19, 2)) / misc2_divider(field(misc2, 30, 2));
+    case Pll::Enet: {
+      constexpr double kDivider[] = {20.0, 10.0, 5.0, 4.0};  // 25, 50, 100, 125 MHz
+      return vco_hz(pll) / kDivider[field(c, 0, 2)];
+    }
+    default: return vco_hz(pll);
+  }
+}
+
+double CcmAnalogModel::enet_25m_hz() const {
+  const std::uint32_t c = bank_[kPllEnet];
+  if ((c & kEnet25mRefEn) == 0) return 0.0;
+  if (c & kBypass) return reference_hz(c);
+  if ((c & kPowerBit) != 0) return 0.0;
+  return vco_hz(Pll::Enet) / 20.0;
+}
+
+double CcmAnalogModel::pfd_hz(PfdBank bank, int pfd) const {
+  const std::uint32_t byte = field(bank_[bank == PfdBank::Pll3 ? kPfd480 : kPfd528], 8u * static_cast<unsigned>(pfd), 8);
+  const std::uint32_t frac = byte & 0x3Fu;
+  if ((byte & 0x80u) != 0 || frac == 0) return 0.0;  // CLKGATE
+  return pll_hz(bank == PfdBank::Pll3 ? Pll::Usb1 : Pll::Sys) * 18.0 / frac;
+}
+
+}  // namespace sim

@@ -1,0 +1,125 @@
+#include "gpio.h"
+
+#include <string>
+
+namespace sim {
+
+namespace {
+
+enum Reg : int { kDr, kGdir, kPsr, kIcr1, kIcr2, kImr, kIsr, kEdgeSel, kDrSet, kDrClear, kDrToggle };
+
+constexpr int kGpio1FirstPinIrq = 72;  // pins 0..7 of GPIO1
+constexpr int kFirstCombinedIrq = 80;  // GPIO1 pins 0-15, 16-31, then GPIO2 .. GPIO5
+
+std::vector<RegisterSpec> specs() {
+  return {{0x00, 0},    {0x04, 0},
+          {0x08, 0, 0},  // PSR
+          {0x0C, 0},    {0x10, 0},    {0x14, 0},
+          {0x18, 0, 0xFFFFFFFFu, WriteKind::OneToClear},
+          {0x1C, 0},
+          {0x84, 0, 0}, {0x88, 0, 0}, {0x8C, 0, 0}};  // DR_SET, DR_CLEAR, DR_TOGGLE
+}
+
+}  // namespace
+
+GpioModel::GpioModel(Machine& machine, int port) : BankModel(machine, specs()), port_(port) {
+  name_[4] = static_cast<char>('0' + port);
+  const int combined = kFirstCombinedIrq + 2 * (port - 1);
+  cpu().name_irq(combined, std::string(name_) + " pins 0-15");
+  cpu().name_irq(combined + 1, std::string(name_) + " pins 16-31");
+  if (port == 1) {
+    for (int pin = 0; pin < 8; ++pin) cpu().name_irq(kGpio1FirstPinIrq + pin, "GPIO1 pin " + std::to_string(pin));
+  }
+}
+
+std::uint32_t GpioModel::base_of(int port) { return port == 5 ? 0x400C0000u : 0x401B8000u + 0x4000u * (port - 1); }
+
+bool GpioModel::is_output(unsigned pin) const { return (bank_[kGdir] >> pin) & 1u; }
+
+std::uint32_t GpioModel::pads() const {
+  const std::uint32_t gdir = bank_[kGdir];
+  return (bank_[kDr] & gdir) | (inputs_ & ~gdir);
+}
+
+std::uint32_t GpioModel::value_of(int index) const {
+  switch (index) {
+    case kDr:  // the latch of an output is its pad level, so DR and PSR read alike
+    case kPsr: return pads();
+    case kDrSet:
+    case kDrClear:
+    case kDrToggle: return 0;  // write-only
+    default: return bank_[index];
+  }
+}
+
+void GpioModel::drive_input(unsigned pin, bool level) {
+  const std::uint32_t before = pads();
+  inputs_ = (inputs_ & ~(1u << pin)) | (std::uint32_t{level} << pin);
+  pads_changed(before);
+}
+
+// Pins whose interrupt condition is a level that the pad holds now.
+std::uint32_t GpioModel::active_levels() const {
+  const std::uint32_t levels = pads();
+  std::uint32_t active = 0;
+  for (unsigned pin = 0; pin < 32; ++pin) {
+    if ((bank_[kEdgeSel] >> pin) & 1u) continue;
+    const std::uint32_t mode = field(bank_[pin < 16 ? kIcr1 : kIcr2], 2 * (pin % 16), 2);
+    const bool high = (levels >> pin) & 1u;
+    if ((mode == 0 && !high) || (mode == 1 && high)) active |= 1u << pin;
+  }
+  return active;
+}
+
+void GpioModel::pads_changed(std::uint32_t before) {
+  const std::uint32_t after = pads();
+  const std::uint32_t changed = before ^ after;
+  if (changed == 0) return;
+  std::uint32_t flags = active_levels() & changed;
+  for (unsigned pin = 0; pin < 32; ++pin) {
+    if (!((changed >> pin) & 1u)) continue;
+    const std::uint32_t mode = field(bank_[pin < 16 ? kIcr1 : kIcr2], 2 * (pin % 16), 2);
+    const bool rose = (after >> pin) & 1u;
+    if (((bank_[kEdgeSel] >> pin) & 1u) || (mode == 2 && rose) || (mode == 3 && !rose)) flags |= 1u << pin;
+  }
+  bank_[kIsr] |= flags;
+  update_lines();
+  for (unsigned pin = 0; pin < 32; ++pin) {
+    if (!((changed >> pin) & 1u)) continue;
+    for (const PinListener& listener : listeners_) listener(pin, (after >> pin) & 1u);
+  }
+}
+
+void GpioModel::written(int index, std::uint32_t before, std::uint32_t value) {
+  const std::uint32_t dr = index == kDr ? before : bank_[kDr];
+  const std::uint32_t gdir = index == kGdir ? before : bank_[kGdir];
+  const std::uint32_t pads_before = (dr & gdir) | (inputs_ & ~gdir);
+  switch (index) {
+    case kDr:
+    case kGdir: break;
+    case kDrSet: bank_[kDr] |= value; break;
+    case kDrClear: bank_[kDr] &= ~value; break;
+    case kDrToggle: bank_[kDr] ^= value; break;
+    case kIsr:
+      // A level that still holds flags again at once.
+      bank_[kIsr] |= active_levels() & value;
+      update_lines();
+      return;
+    case kImr: update_lines(); return;
+    default: return;  // ICR and EDGE_SEL act on the next pad change
+  }
+  pads_changed(pads_before);
+}
+
+void GpioModel::update_lines() {
+  const std::uint32_t pending = bank_[kIsr] & bank_[kImr];
+  Cpu& core = cpu();
+  const int combined = kFirstCombinedIrq + 2 * (port_ - 1);
+  core.set_irq_line(combined, (pending & 0xFFFFu) != 0);
+  core.set_irq_line(combined + 1, (pending >> 16) != 0);
+  if (port_ == 1) {
+    for (int pin = 0; pin < 8; ++pin) core.set_irq_line(kGpio1FirstPinIrq + pin, (pending >> pin) & 1u);
+  }
+}
+
+}  // namespace sim

@@ -1,0 +1,17 @@
+#include "iomuxc_gpr.h"
+
+namespace sim {
+
+namespace {
+
+std::vector<RegisterSpec> specs() {
+  std::vector<RegisterSpec> s;
+  for (std::uint32_t n = 0; n < IomuxcGprModel::kCount; ++n) s.push_back({4 * n, 0});
+  return s;
+}
+
+}  // namespace
+
+IomuxcGprModel::IomuxcGprModel(Machine& machine) : BankModel(machine, specs()) {}
+
+}  // namespace sim

@@ -1,0 +1,207 @@
+#include "semc.h"
+
+#include "text.h"
+
+namespace sim {
+
+namespace {
+
+enum Reg : int {
+  kMcr, kIocr, kBmcr0, kBmcr1, kBr0, kInten = kBr0 + 9, kIntr, kSdramcr0, kSdramcr1, kSdramcr2, kSdramcr3,
+  kIpcr0 = kSdramcr3 + 15, kIpcr1, kIpcr2, kIpcmd, kIptxdat, kIprxdat, kSts0
+};
+
+constexpr std::uint32_t kMcrSwrst = 1u << 0, kMcrMdis = 1u << 1;
+constexpr std::uint32_t kIpCmdDone = 1u << 0, kIpCmdErr = 1u << 1, kIntrBits = 0x3Fu;
+constexpr std::uint32_t kKey = 0xA55Au;
+constexpr std::uint16_t kRead = 0x8, kWrite = 0x9, kModeSet = 0xA, kAutoRefresh = 0xC, kPrechargeAll = 0xF;
+
+// The board's device.
+constexpr std::uint32_t kSdramBase = 0x80000000u;
+constexpr std::uint32_t kSdramMs = 13;  // 4 KB << 13 = 32 MB
+constexpr unsigned kPortBits = 16, kColumnBits = 9;
+
+std::vector<RegisterSpec> specs() {
+  std::vector<RegisterSpec> s = {{0x000, 0x10000002u, ~kMcrSwrst}, {0x004, 0}, {0x008, 0}, {0x00C, 0}};
+  constexpr std::uint32_t kBrReset[9] = {0x8000001Du, 0x8400001Cu, 0x8800001Cu, 0x8C00001Cu, 0x9E00001Au,
+                                         0x90000018u, 0x98000018u, 0x9C00001Au, 0x00000026u};
+  for (std::uint32_t n = 0; n < 9; ++n) s.push_back({0x010 + 4 * n, kBrReset[n]});
+  s.push_back({0x038, 0});                                         // INTEN
+  s.push_back({0x03C, 0, kIntrBits, WriteKind::OneToClear});      // INTR
+  s.push_back({0x040, 0x00000C26u});  // SDRAMCR0
+  s.push_back({0x044, 0x00994934u});
+  s.push_back({0x048, 0x80000EEEu});
+  s.push_back({0x04C, 0x40808000u});
+  for (std::uint32_t offset = 0x050; offset <= 0x084; offset += 4) s.push_back({offset, 0});  // NAND .. DBI
+  s.push_back({0x090, 0});                 // IPCR0
+  s.push_back({0x094, 0});                 // IPCR1
+  s.push_back({0x098, 0});                 // IPCR2
+  s.push_back({0x09C, 0, 0xFFFFu});        // IPCMD: KEY is write-only
+  s.push_back({0x0A0, 0});                 // IPTXDAT
+  s.push_back({0x0B0, 0, 0});              // IPRXDAT
+  for (std::uint32_t n = 0; n < 16; ++n) s.push_back({0x0C0 + 4 * n, 0, 0});  // STS0..15
+  return s;
+}
+
+unsigned burst_of_sdramcr0(std::uint32_t code) { return code >= 3 ? 8 : 1u << code; }
+unsigned cas_of_sdramcr0(std::uint32_t code) { return code < 2 ? 1 : code; }
+unsigned or_256(std::uint32_t field_value) { return field_value == 0 ? 256 : field_value; }
+
+}  // namespace
+
+SemcModel::SemcModel(Machine& machine) : BankModel(machine, specs()) { cpu().name_irq(kIrq, "SEMC"); }
+
+SemcModel::~SemcModel() { machine().scheduler().cancel(running_); }
+
+std::uint32_t SemcModel::value_of(int index) const {
+  if (index == kSts0) return running_ == 0 ? 1u : 0u;  // IDLE
+  return bank_[index];
+}
+
+void SemcModel::written(int index, std::uint32_t, std::uint32_t value) {
+  if (index == kMcr && (value & kMcrSwrst)) {
+    software_reset();
+    return;
+  }
+  if (index == kIpcmd) issue(value);
+  update_line();
+  update_sdram();
+}
+
+void SemcModel::software_reset() {
+  bank_.reset();
+  machine().scheduler().cancel(running_);
+  running_ = 0;
+  precharged_ = false;
+  refreshes_ = 0;
+  initialised_ = false;
+  update_line();
+  update_sdram();
+}
+
+int SemcModel::chip_select_of(std::uint32_t address) const {
+  for (int cs = 0; cs < 4; ++cs) {
+    const std::uint32_t br = bank_[kBr0 + cs];
+    if ((br & 1u) == 0) continue;
+    const std::uint32_t ms = field(br, 1, 5);
+    const std::uint64_t size = ms >= 20 ? (std::uint64_t{1} << 32) : (std::uint64_t{4096} << ms);
+    if (address - (br & 0xFFFFF000u) < size) return cs;
+  }
+  return -1;
+}
+
+void SemcModel::issue(std::uint32_t ipcmd) {
+  IpCommand command{now(), static_cast<std::uint16_t>(ipcmd & 0xFFFFu), bank_[kIpcr0], bank_[kIptxdat],
+                    IpResult::Done};
+  if ((ipcmd >> 16) != kKey) {
+    command.result = IpResult::IgnoredWithoutKey;
+    commands_.push_back(command);
+    return;
+  }
+  if (running_ != 0) {
+    command.result = IpResult::Error;
+    commands_.push_back(command);
+    bank_[kIntr] |= kIpCmdErr;
+    return;
+  }
+  const bool injected = fail_countdown_ == 0;
+  if (fail_countdown_ >= 0) --fail_countdown_;
+  if (!injected && (command.command == kRead || command.command == kWrite) && chip_select_of(command.address) >= 0) {
+    machine().fault("SEMC: IP " + std::string(command.command == kRead ? "READ" : "WRITE") + " of " +
+                    hex32(command.address) + ": data transfers through IP commands are not modelled");
+    return;
+  }
+  const bool sdram_command = command.command >= kRead && command.command <= kPrechargeAll;
+  if (injected || (bank_[kMcr] & kMcrMdis) || !sdram_command || chip_select_of(command.address) < 0) {
+    command.result = IpResult::Error;
+  }
+  commands_.push_back(command);
+  running_ = machine().scheduler().schedule_in(kIpCommandTime, [this, command] { complete(command); });
+}
+
+void SemcModel::complete(const IpCommand& command) {
+  running_ = 0;
+  bank_[kIntr] |= kIpCmdDone | (command.result == IpResult::Error ? kIpCmdErr : 0u);
+  if (command.result == IpResult::Done && chip_select_of(command.address) == 0 && !initialised_) {
+    switch (command.command) {
+      case kPrechargeAll:
+        precharged_ = true;
+        refreshes_ = 0;
+        break;
+      case kAutoRefresh:
+        if (precharged_) ++refreshes_;
+        break;
+      case kModeSet:
+        if (precharged_ && refreshes_ >= 2) {
+          initialised_ = true;
+          mode_ = command.data;
+        }
+        break;
+      default: break;
+    }
+  }
+  update_line();
+  update_sdram();
+}
+
+void SemcModel::update_line() { cpu().set_irq_line(kIrq, (bank_[kIntr] & bank_[kInten] & kIntrBits) != 0); }
+
+std::string SemcModel::sdram_unusable_reason() const {
+  if (!initialised_) {
+    return "the SDRAM has not seen its initialisation (precharge-all, two auto-refreshes, mode-register set on "
+           "chip select 0)";
+  }
+  if (bank_[kMcr] & kMcrMdis) return "the SEMC is disabled (MCR.MDIS)";
+  const std::uint32_t br0 = bank_[kBr0];
+  if ((br0 & 1u) == 0 || (br0 & 0xFFFFF000u) != kSdramBase || field(br0, 1, 5) != kSdramMs) {
+    return "chip select 0 does not map 32 MB at 0x80000000 (BR0 " + hex32(br0) + ")";
+  }
+  const SdramTimings t = sdram_timings();
+  if (t.port_bits != kPortBits || t.column_bits != kColumnBits) {
+    return "SDRAMCR0 sets a " + std::to_string(t.port_bits) + "-bit port with " + std::to_string(t.column_bits) +
+           " column bits; the device has 16 and 9";
+  }
+  const std::uint32_t mode_burst = field(mode_, 0, 3);
+  const unsigned burst = mode_burst <= 3 ? 1u << mode_burst : 0;
+  const unsigned cas = field(mode_, 4, 3);
+  if (burst != t.burst_length || cas != t.cas_latency) {
+    return "the mode register (value " + hex32(mode_) + ") does not match SDRAMCR0's burst of " +
+           std::to_string(t.burst_length) + " and CAS latency " + std::to_string(t.cas_latency);
+  }
+  if (!t.auto_refresh) return "auto-refresh is off (SDRAMCR3.REN)";
+  return {};
+}
+
+void SemcModel::update_sdram() {
+  const bool usable = sdram_unusable_reason().empty();
+  if (usable == usable_) return;
+  usable_ = usable;
+  if (listener_) listener_(usable);
+}
+
+SemcModel::SdramTimings SemcModel::sdram_timings() const {
+  const std::uint32_t cr0 = bank_[kSdramcr0], cr1 = bank_[kSdramcr1], cr2 = bank_[kSdramcr2], cr3 = bank_[kSdramcr3];
+  SdramTimings t{};
+  t.port_bits = (cr0 & 1u) ? 16 : 8;
+  t.burst_length = burst_of_sdramcr0(field(cr0, 4, 3));
+  t.column_bits = (cr0 & (1u << 7)) ? 8 : 12 - field(cr0, 8, 2);
+  t.cas_latency = cas_of_sdramcr0(field(cr0, 10, 2));
+  t.precharge_to_active = field(cr1, 0, 4) + 1;
+  t.active_to_read_write = field(cr1, 4, 4) + 1;
+  t.refresh_recovery = field(cr1, 8, 5) + 1;
+  t.write_recovery = field(cr1, 13, 3) + 1;
+  t.cke_off = field(cr1, 16, 4) + 1;
+  t.active_to_precharge = field(cr1, 20, 4) + 1;
+  t.self_refresh_recovery = field(cr2, 0, 8) + 1;
+  t.refresh_to_refresh = field(cr2, 8, 8) + 1;
+  t.active_to_active = field(cr2, 16, 8) + 1;
+  t.idle_timeout_periods = or_256(field(cr2, 24, 8));
+  t.auto_refresh = (cr3 & 1u) != 0;
+  t.refresh_burst_rows = field(cr3, 1, 3) + 1;
+  t.prescale = or_256(field(cr3, 8, 8));
+  t.refresh_periods = or_256(field(cr3, 16, 8));
+  t.urgent_periods = or_256(field(cr3, 24, 8));
+  return t;
+}
+
+}  // namespace sim
