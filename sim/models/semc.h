@@ -15,11 +15,12 @@
 // whose burst length and CAS latency match SDRAMCR0, and SDRAMCR3.REN is set. Undoing any of
 // these makes it unusable again; after SWRST the device has to be initialised again.
 //
-// Where it differs: an IPCMD write without the key is ignored (no flag), as the chip does with
-// a wrong key; IP READ and WRITE move no data here and stop the run with a report; NAND, NOR,
-// SRAM and DBI commands are not modelled and fail. Timings are not enforced, the refresh timer
-// does not run and the AXI side is the host's memory map. SDRAMCR1/2 fields are decoded as
-// clocks − 1 (unconfirmed for the chip); NAND/NOR/SRAM/DBI registers reset to 0 and are stored.
+// Where it differs: an IPCMD write without the key is ignored (no flag), which we take to be
+// the chip's behaviour; IP READ and WRITE move no data here and stop the run with a report;
+// NAND, NOR, SRAM and DBI commands are not modelled and fail. Timings are not enforced, the
+// refresh timer does not run and the AXI side is the host's memory map. SDRAMCR1/2 fields are
+// decoded as clocks − 1 (unconfirmed for the chip); NAND/NOR/SRAM/DBI registers reset to 0 and
+// are stored.
 #pragma once
 
 #include <functional>
