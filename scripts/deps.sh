@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   libpng-dev
   valgrind
+  qemu-system-arm
 )
 
 missing=()
