@@ -1,33 +1,15 @@
 // The kernel's configuration for its test firmware on QEMU's Cortex-M7 board (mps2-an500): the
-// application's values, with the board's 25 MHz clock and a tick of 100 us so that a run under
-// QEMU's instruction counting stays short. Nothing counts run time here.
+// application's, with the board's 25 MHz clock and a tick of 100 us so that a run under QEMU's
+// instruction counting stays short. Nothing counts run time here.
 #pragma once
 
-#include <cstdint>
+#include "../../../../app/source/kernel_config.h"
 
-#define configUSE_PREEMPTION 1
-#define configUSE_TIME_SLICING 0
-#define configMAX_PRIORITIES 5
-#define configUSE_PORT_OPTIMISED_TASK_SELECTION 1
+#undef configCPU_CLOCK_HZ
 #define configCPU_CLOCK_HZ 25000000u
+#undef configTICK_RATE_HZ
 #define configTICK_RATE_HZ 10000u
-#define configUSE_16_BIT_TICKS 0
-#define configTOTAL_HEAP_SIZE 65536u
-#define configUSE_TIMERS 1
-#define configTIMER_TASK_PRIORITY 4
-#define configTIMER_TASK_STACK_DEPTH 180
-#define configTIMER_QUEUE_LENGTH 10
-#define configMINIMAL_STACK_SIZE 90
-#define configMAX_TASK_NAME_LEN 20
-#define configMAX_SYSCALL_INTERRUPT_PRIORITY 0x20u
-#define configKERNEL_INTERRUPT_PRIORITY 0xF0u
-#define configUSE_IDLE_HOOK 0
-#define configUSE_TICK_HOOK 0
-#define configUSE_MALLOC_FAILED_HOOK 0
-#define configCHECK_FOR_STACK_OVERFLOW 0
-#define configUSE_TICKLESS_IDLE 0
-#define configIDLE_SHOULD_YIELD 1
-#define configGENERATE_RUN_TIME_STATS 1
+#undef portCONFIGURE_TIMER_FOR_RUN_TIME_STATS
 #define portCONFIGURE_TIMER_FOR_RUN_TIME_STATS()
+#undef portGET_RUN_TIME_COUNTER_VALUE
 #define portGET_RUN_TIME_COUNTER_VALUE() 0u
-#define configASSERT(x) ((x) ? (void)0 : vPortAssertFailed(portASSERT_TEXT(#x)))
