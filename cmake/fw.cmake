@@ -10,10 +10,15 @@
 if(CMAKE_CROSSCOMPILING)
   set(FW_TARGET ON)
   set(FW_FLAVOURS "")
+  set(FW_BUILD_DIR target)  # the subdirectory of build-specific sources
 else()
   set(FW_TARGET OFF)
   set(FW_FLAVOURS sim unit)
+  set(FW_BUILD_DIR host)
 endif()
+
+# The host build takes the target's binaries (application image, flash image) from here.
+set(FW_TARGET_BUILD_DIR ${PROJECT_SOURCE_DIR}/build/target CACHE PATH "Build tree of the target preset")
 
 add_library(fw_options INTERFACE)
 target_compile_features(fw_options INTERFACE cxx_std_20)
@@ -27,8 +32,14 @@ if(FW_TARGET)
 else()
   add_library(fw_flavour_sim INTERFACE)
   target_compile_options(fw_flavour_sim INTERFACE
-    -fsanitize=undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    -fsanitize=undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -fPIC)
   target_link_options(fw_flavour_sim INTERFACE -fsanitize=undefined)
+
+  # In the simulator each firmware program is a shared library of its own (fw_host_program), so
+  # that the boot loader and the application keep their own globals of the same names; their
+  # code exports nothing but the program's record.
+  add_library(fw_firmware_sim INTERFACE)
+  target_compile_options(fw_firmware_sim INTERFACE -fvisibility=hidden -fvisibility-inlines-hidden)
 
   add_library(fw_flavour_unit INTERFACE)
   target_compile_options(fw_flavour_unit INTERFACE
@@ -58,6 +69,9 @@ function(fw_library name)
       set(lib ${name}_${f})
       set(suffix _${f})
       set(flavour_lib fw_flavour_${f})
+      if(f STREQUAL "sim" AND NOT A_HOST_ONLY)
+        list(APPEND flavour_lib fw_firmware_sim)
+      endif()
     endif()
     set(deps "")
     foreach(d IN LISTS A_DEPENDS)
@@ -88,4 +102,18 @@ function(fw_unit_test name)
   target_link_libraries(${name} PRIVATE fw_options fw_flavour_unit ${deps} ${A_LIBS}
     GTest::gtest GTest::gtest_main GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
+endfunction()
+
+# fw_host_program(<name> SOURCES ... DEPENDS ...): one firmware program (the boot loader or the
+# application) for the simulator: a shared library built from the _sim flavour, exporting only
+# the program's record (hw::HostProgram); the simulator implements the seam it calls.
+function(fw_host_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;DEPENDS;LIBS")
+  set(deps "")
+  foreach(d IN LISTS A_DEPENDS)
+    list(APPEND deps ${d}_sim)
+  endforeach()
+  add_library(${name} SHARED ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE fw_options fw_flavour_sim fw_firmware_sim ${deps} ${A_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,-Bsymbolic)
 endfunction()

@@ -63,7 +63,7 @@ class Cpu {
   // Interrupt lines are levels: a rising line pends the interrupt, and a line still high when
   // its handler returns (or when its pending bit is cleared) pends it again.
   void set_irq_line(int irq, bool level);
-  bool irq_line(int irq) const { return line_[irq]; }
+  bool irq_line(int irq) const { return line_[kFirstIrq + irq]; }
 
   // Priority value as stored (0x00 highest .. 0xF0 lowest for the configurable exceptions;
   // reset, NMI and HardFault report their fixed negative priorities).

@@ -59,6 +59,12 @@ void breakpoint(std::uint8_t number) {
 
 void wait_for_interrupt() { sim::Machine::current().cpu().wait_for_interrupt(); }
 
+void set_thread_resume_hook(ThreadResumeHook hook) {
+  sim::Machine::current().cpu().set_thread_resume_hook(hook == nullptr ? sim::Cpu::Hook{} : sim::Cpu::Hook{hook});
+}
+
+void set_thread_context(const char* name) { sim::Machine::current().cpu().set_thread_context(name); }
+
 void halt(const char* why) {
   sim::Machine& machine = sim::Machine::current();
   machine.fault(why);

@@ -1,12 +1,9 @@
 // rt1052-sim: boots the firmware as the board would, on the simulated chip.
 #include <cstdio>
-#include <cstring>
 
-#include "board.h"
-#include "boot_rom.h"
-#include "memory_map.h"
 #include "options.h"
 #include "run.h"
+#include "system.h"
 #include "trace.h"
 
 int main(int argc, char** argv) {
@@ -17,17 +14,8 @@ int main(int argc, char** argv) {
     return 64;
   }
 
-  sim::Board board;
-  sim::Machine& machine = board.machine();
-
-  sim::MemoryMap memory;
-  if (!memory.map(error)) {
-    std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
-    return sim::kExitFault;
-  }
-  memory.install_fault_trap();
-  // An erased flash reads as all ones.
-  std::memset(reinterpret_cast<void*>(std::uintptr_t{sim::kFlash.base}), 0xFF, sim::kFlash.size);
+  sim::System system;
+  sim::Machine& machine = system.machine();
 
   sim::BusTrace trace;
   if (!options->bus_trace.empty() && !trace.open(machine, options->bus_trace, options->trace_reads)) {
@@ -36,6 +24,11 @@ int main(int argc, char** argv) {
   }
 
   sim::Run run(machine, options->until);
-  sim::boot_from_flash(machine);
-  run.stop(sim::kExitFault, "the firmware returned to the boot ROM");
+  // Both programs reach a main; only the application's counts.
+  machine.set_milestone_handler([&run, &system](hw::Milestone milestone) {
+    if (!system.handed_over()) return;
+    run.reach(milestone == hw::Milestone::Main ? sim::When::Kind::Main : sim::When::Kind::Scheduler);
+  });
+  system.on_handoff([&run] { run.reach(sim::When::Kind::Handoff); });
+  system.power_on();
 }

@@ -13,7 +13,10 @@ Board::Board()
       iomuxc_gpr_(machine_),
       gpio_{GpioModel(machine_, 1), GpioModel(machine_, 2), GpioModel(machine_, 3), GpioModel(machine_, 4),
             GpioModel(machine_, 5)},
-      semc_(machine_) {
+      semc_(machine_),
+      wdog1_(machine_, "WDOG1"),
+      wdog2_(machine_, "WDOG2"),
+      rtwdog_(machine_) {
   Bus& bus = machine_.bus();
   bus.attach(CcmAnalogModel::kBase, CcmAnalogModel::kSize, ccm_analog_);
   bus.attach(CcmModel::kBase, CcmModel::kSize, ccm_);
@@ -22,6 +25,9 @@ Board::Board()
   bus.attach(IomuxcGprModel::kBase, IomuxcGprModel::kSize, iomuxc_gpr_);
   for (int port = 1; port <= 5; ++port) bus.attach(GpioModel::base_of(port), GpioModel::kSize, gpio(port));
   bus.attach(SemcModel::kBase, SemcModel::kSize, semc_);
+  bus.attach(WdogModel::kWdog1Base, WdogModel::kSize, wdog1_);
+  bus.attach(WdogModel::kWdog2Base, WdogModel::kSize, wdog2_);
+  bus.attach(RtwdogModel::kBase, RtwdogModel::kSize, rtwdog_);
 }
 
 void Board::connect_memory(MemoryMap& memory) {
@@ -35,6 +41,12 @@ void Board::connect_memory(MemoryMap& memory) {
   };
   apply(semc_.sdram_usable());
   semc_.on_sdram_change(apply);
+}
+
+void Board::arm_watchdogs() {
+  wdog1_.arm();
+  wdog2_.arm();
+  rtwdog_.arm();
 }
 
 }  // namespace sim

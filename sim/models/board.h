@@ -12,6 +12,7 @@
 #include "iomuxc_gpr.h"
 #include "machine.h"
 #include "semc.h"
+#include "watchdogs.h"
 
 namespace sim {
 
@@ -33,11 +34,17 @@ class Board {
   // `port` 1..5.
   GpioModel& gpio(int port) { return gpio_.at(static_cast<std::size_t>(port - 1)); }
   SemcModel& semc() { return semc_; }
+  WdogModel& wdog1() { return wdog1_; }
+  WdogModel& wdog2() { return wdog2_; }
+  RtwdogModel& rtwdog() { return rtwdog_; }
 
   // Keeps the SDRAM region of `memory` inaccessible, with the reason in the fault report, until
   // the SEMC has set the SDRAM up, and again whenever it stops serving it. `memory` must outlive
   // the run.
   void connect_memory(MemoryMap& memory);
+
+  // From now on a watchdog that expires ends the run, as it would reset the chip.
+  void arm_watchdogs();
 
  private:
   Machine machine_;
@@ -49,6 +56,9 @@ class Board {
   IomuxcGprModel iomuxc_gpr_;
   std::array<GpioModel, 5> gpio_;
   SemcModel semc_;
+  WdogModel wdog1_;
+  WdogModel wdog2_;
+  RtwdogModel rtwdog_;
 };
 
 }  // namespace sim

@@ -35,6 +35,15 @@ std::uint32_t semihosting(std::uint32_t operation, std::uintptr_t parameter);
 void breakpoint(std::uint8_t number);
 void wait_for_interrupt();
 
+// Called by the simulated core whenever the last active exception has returned to thread mode
+// (after any tail-chained ones): where a kernel port may resume another thread. nullptr
+// removes the hook.
+using ThreadResumeHook = void (*)();
+void set_thread_resume_hook(ThreadResumeHook hook);
+
+// Names the thread that runs from now on, for the bus trace and fault reports.
+void set_thread_context(const char* name);
+
 // Ends the run with a fault report: the host build's stand-in for a handler that would spin
 // for ever on the chip.
 [[noreturn]] void halt(const char* why);
@@ -42,6 +51,10 @@ void wait_for_interrupt();
 // Moments of the firmware's life that the simulator can stop at.
 enum class Milestone : std::uint8_t { Main, Scheduler };
 void reached(Milestone milestone);
+
+// Marks the one symbol a program exports to the simulator (its HostProgram record); everything
+// else of a program stays inside it.
+#define HW_EXPORT __attribute__((visibility("default")))
 
 // A program of the firmware as its host build presents itself to the simulator: its vector
 // table, under the address that table has in the chip's memory.

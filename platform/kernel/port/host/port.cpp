@@ -13,7 +13,6 @@
 #include "cm7.h"
 #include "kernel_private.h"
 #include "port_testing.h"
-#include "thread_seam.h"
 
 // AddressSanitizer's fibre annotations; absent (null) in builds without it.
 extern "C" {

@@ -1,0 +1,30 @@
+// The application image's vector table and core clock variable. The table is the image's first
+// 672 bytes; the boot loader takes the stack pointer and the entry from its first two words.
+#include "system_init.h"
+#include "vectors.h"
+
+extern "C" {
+
+// The core clock the boot loader sets up; the kernel derives its tick from it.
+std::uint32_t SystemCoreClock = 600000000u;
+
+__attribute__((section(".isr_vector"), used)) extern const Vector g_pfnVectors[NUMBER_OF_INT_VECTORS] = {
+    VECTOR_TABLE_STACK_TOP,
+    ResetISR,
+    NMI_Handler,
+    HardFault_Handler,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    SVC_Handler,
+    nullptr,
+    nullptr,
+    PendSV_Handler,
+    SysTick_Handler,
+    VECTOR_TABLE_INTERRUPTS};
+
+}  // extern "C"

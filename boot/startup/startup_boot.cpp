@@ -1,0 +1,29 @@
+// The boot loader's vector table and core clock variable. Only the fault slots can be taken:
+// the loader enables no interrupt.
+#include "system_init.h"
+#include "vectors.h"
+
+extern "C" {
+
+std::uint32_t SystemCoreClock = 528000000u;  // DEFAULT_SYSTEM_CLOCK, until the clock set-up
+
+__attribute__((section(".isr_vector"), used)) extern const Vector g_pfnVectors[NUMBER_OF_INT_VECTORS] = {
+    VECTOR_TABLE_STACK_TOP,
+    ResetISR,
+    NMI_Handler,
+    HardFault_Handler,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    SVC_Handler,
+    nullptr,
+    nullptr,
+    PendSV_Handler,
+    SysTick_Handler,
+    VECTOR_TABLE_INTERRUPTS};
+
+}  // extern "C"

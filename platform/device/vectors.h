@@ -1,0 +1,26 @@
+// Declarations for building a vector table: the shared handlers, one stub per interrupt request
+// in vector order, and the table's element type.
+#pragma once
+
+#include "irq.h"
+#include "irq_list.h"
+#include "vector_table.h"
+
+using Vector = void (*)();
+
+extern "C" {
+void ResetISR();
+void NMI_Handler();
+void HardFault_Handler();
+void IntDefaultHandler();
+void SVC_Handler();
+void PendSV_Handler();
+void SysTick_Handler();
+#define DECLARE_IRQ_HANDLER(name) void name##_IRQHandler();
+RT1052_INTERRUPTS(DECLARE_IRQ_HANDLER)
+#undef DECLARE_IRQ_HANDLER
+}
+
+// The 152 interrupt slots of a vector table, request 0 first.
+#define VECTOR_TABLE_INTERRUPTS_ENTRY(name) name##_IRQHandler,
+#define VECTOR_TABLE_INTERRUPTS RT1052_INTERRUPTS(VECTOR_TABLE_INTERRUPTS_ENTRY)

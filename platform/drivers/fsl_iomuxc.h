@@ -1,0 +1,151 @@
+// Pin multiplexer driver: pad functions and pad settings, and the general-purpose registers'
+// clock and mode selections.
+//
+// A pin-function selector IOMUXC_<pad>_<function> stands for five values: the pad's mux
+// register address, the function's ALT number, the input-select (daisy) register address or 0,
+// the daisy value, and the pad's control register address. It is passed as the first five
+// arguments of IOMUXC_SetPinMux and IOMUXC_SetPinConfig.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "iomuxc.h"
+#include "iomuxc_gpr.h"
+#include "reg_at.h"
+
+// ---- the pin functions the board uses -------------------------------------------------------
+
+#define IOMUXC_GPIO_AD_B0_11_GPIO1_IO11 0x401F80E8U, 0x5U, 0x00000000U, 0x0U, 0x401F82D8U
+#define IOMUXC_GPIO_AD_B0_12_LPUART1_TX 0x401F80ECU, 0x2U, 0x00000000U, 0x0U, 0x401F82DCU
+#define IOMUXC_GPIO_AD_B0_13_LPUART1_RX 0x401F80F0U, 0x2U, 0x00000000U, 0x0U, 0x401F82E0U
+#define IOMUXC_GPIO_AD_B1_08_GPIO1_IO24 0x401F811CU, 0x5U, 0x00000000U, 0x0U, 0x401F830CU
+#define IOMUXC_GPIO_B0_00_LCD_CLK 0x401F813CU, 0x0U, 0x00000000U, 0x0U, 0x401F832CU
+#define IOMUXC_GPIO_B0_01_LCD_ENABLE 0x401F8140U, 0x0U, 0x00000000U, 0x0U, 0x401F8330U
+#define IOMUXC_GPIO_B0_02_LCD_HSYNC 0x401F8144U, 0x0U, 0x00000000U, 0x0U, 0x401F8334U
+#define IOMUXC_GPIO_B0_03_LCD_VSYNC 0x401F8148U, 0x0U, 0x00000000U, 0x0U, 0x401F8338U
+#define IOMUXC_GPIO_B0_04_LCD_DATA00 0x401F814CU, 0x0U, 0x00000000U, 0x0U, 0x401F833CU
+#define IOMUXC_GPIO_B0_05_LCD_DATA01 0x401F8150U, 0x0U, 0x00000000U, 0x0U, 0x401F8340U
+#define IOMUXC_GPIO_B0_06_LCD_DATA02 0x401F8154U, 0x0U, 0x00000000U, 0x0U, 0x401F8344U
+#define IOMUXC_GPIO_B0_07_LCD_DATA03 0x401F8158U, 0x0U, 0x00000000U, 0x0U, 0x401F8348U
+#define IOMUXC_GPIO_B0_08_LCD_DATA04 0x401F815CU, 0x0U, 0x00000000U, 0x0U, 0x401F834CU
+#define IOMUXC_GPIO_B0_09_LCD_DATA05 0x401F8160U, 0x0U, 0x00000000U, 0x0U, 0x401F8350U
+#define IOMUXC_GPIO_B0_10_LCD_DATA06 0x401F8164U, 0x0U, 0x00000000U, 0x0U, 0x401F8354U
+#define IOMUXC_GPIO_B0_11_LCD_DATA07 0x401F8168U, 0x0U, 0x00000000U, 0x0U, 0x401F8358U
+#define IOMUXC_GPIO_B0_12_LCD_DATA08 0x401F816CU, 0x0U, 0x00000000U, 0x0U, 0x401F835CU
+#define IOMUXC_GPIO_B0_13_LCD_DATA09 0x401F8170U, 0x0U, 0x00000000U, 0x0U, 0x401F8360U
+#define IOMUXC_GPIO_B0_14_LCD_DATA10 0x401F8174U, 0x0U, 0x00000000U, 0x0U, 0x401F8364U
+#define IOMUXC_GPIO_B0_15_LCD_DATA11 0x401F8178U, 0x0U, 0x00000000U, 0x0U, 0x401F8368U
+#define IOMUXC_GPIO_B1_00_LCD_DATA12 0x401F817CU, 0x0U, 0x00000000U, 0x0U, 0x401F836CU
+#define IOMUXC_GPIO_B1_01_LCD_DATA13 0x401F8180U, 0x0U, 0x00000000U, 0x0U, 0x401F8370U
+#define IOMUXC_GPIO_B1_02_LCD_DATA14 0x401F8184U, 0x0U, 0x00000000U, 0x0U, 0x401F8374U
+#define IOMUXC_GPIO_B1_03_LCD_DATA15 0x401F8188U, 0x0U, 0x00000000U, 0x0U, 0x401F8378U
+#define IOMUXC_GPIO_B1_12_FLEXIO2_FLEXIO28 0x401F81ACU, 0x4U, 0x00000000U, 0x0U, 0x401F839CU
+#define IOMUXC_GPIO_B1_13_FLEXIO2_FLEXIO29 0x401F81B0U, 0x4U, 0x00000000U, 0x0U, 0x401F83A0U
+#define IOMUXC_GPIO_EMC_00_SEMC_DATA00 0x401F8014U, 0x0U, 0x00000000U, 0x0U, 0x401F8204U
+#define IOMUXC_GPIO_EMC_01_SEMC_DATA01 0x401F8018U, 0x0U, 0x00000000U, 0x0U, 0x401F8208U
+#define IOMUXC_GPIO_EMC_02_SEMC_DATA02 0x401F801CU, 0x0U, 0x00000000U, 0x0U, 0x401F820CU
+#define IOMUXC_GPIO_EMC_03_SEMC_DATA03 0x401F8020U, 0x0U, 0x00000000U, 0x0U, 0x401F8210U
+#define IOMUXC_GPIO_EMC_04_SEMC_DATA04 0x401F8024U, 0x0U, 0x00000000U, 0x0U, 0x401F8214U
+#define IOMUXC_GPIO_EMC_05_SEMC_DATA05 0x401F8028U, 0x0U, 0x00000000U, 0x0U, 0x401F8218U
+#define IOMUXC_GPIO_EMC_06_SEMC_DATA06 0x401F802CU, 0x0U, 0x00000000U, 0x0U, 0x401F821CU
+#define IOMUXC_GPIO_EMC_07_SEMC_DATA07 0x401F8030U, 0x0U, 0x00000000U, 0x0U, 0x401F8220U
+#define IOMUXC_GPIO_EMC_08_SEMC_DM00 0x401F8034U, 0x0U, 0x00000000U, 0x0U, 0x401F8224U
+#define IOMUXC_GPIO_EMC_09_SEMC_ADDR00 0x401F8038U, 0x0U, 0x00000000U, 0x0U, 0x401F8228U
+#define IOMUXC_GPIO_EMC_10_SEMC_ADDR01 0x401F803CU, 0x0U, 0x00000000U, 0x0U, 0x401F822CU
+#define IOMUXC_GPIO_EMC_11_SEMC_ADDR02 0x401F8040U, 0x0U, 0x00000000U, 0x0U, 0x401F8230U
+#define IOMUXC_GPIO_EMC_12_SEMC_ADDR03 0x401F8044U, 0x0U, 0x00000000U, 0x0U, 0x401F8234U
+#define IOMUXC_GPIO_EMC_13_SEMC_ADDR04 0x401F8048U, 0x0U, 0x00000000U, 0x0U, 0x401F8238U
+#define IOMUXC_GPIO_EMC_14_SEMC_ADDR05 0x401F804CU, 0x0U, 0x00000000U, 0x0U, 0x401F823CU
+#define IOMUXC_GPIO_EMC_15_SEMC_ADDR06 0x401F8050U, 0x0U, 0x00000000U, 0x0U, 0x401F8240U
+#define IOMUXC_GPIO_EMC_16_SEMC_ADDR07 0x401F8054U, 0x0U, 0x00000000U, 0x0U, 0x401F8244U
+#define IOMUXC_GPIO_EMC_17_SEMC_ADDR08 0x401F8058U, 0x0U, 0x00000000U, 0x0U, 0x401F8248U
+#define IOMUXC_GPIO_EMC_18_SEMC_ADDR09 0x401F805CU, 0x0U, 0x00000000U, 0x0U, 0x401F824CU
+#define IOMUXC_GPIO_EMC_19_SEMC_ADDR11 0x401F8060U, 0x0U, 0x00000000U, 0x0U, 0x401F8250U
+#define IOMUXC_GPIO_EMC_20_SEMC_ADDR12 0x401F8064U, 0x0U, 0x00000000U, 0x0U, 0x401F8254U
+#define IOMUXC_GPIO_EMC_21_SEMC_BA0 0x401F8068U, 0x0U, 0x00000000U, 0x0U, 0x401F8258U
+#define IOMUXC_GPIO_EMC_22_SEMC_BA1 0x401F806CU, 0x0U, 0x00000000U, 0x0U, 0x401F825CU
+#define IOMUXC_GPIO_EMC_23_SEMC_ADDR10 0x401F8070U, 0x0U, 0x00000000U, 0x0U, 0x401F8260U
+#define IOMUXC_GPIO_EMC_24_SEMC_CAS 0x401F8074U, 0x0U, 0x00000000U, 0x0U, 0x401F8264U
+#define IOMUXC_GPIO_EMC_25_SEMC_RAS 0x401F8078U, 0x0U, 0x00000000U, 0x0U, 0x401F8268U
+#define IOMUXC_GPIO_EMC_26_SEMC_CLK 0x401F807CU, 0x0U, 0x00000000U, 0x0U, 0x401F826CU
+#define IOMUXC_GPIO_EMC_27_SEMC_CKE 0x401F8080U, 0x0U, 0x00000000U, 0x0U, 0x401F8270U
+#define IOMUXC_GPIO_EMC_28_SEMC_WE 0x401F8084U, 0x0U, 0x00000000U, 0x0U, 0x401F8274U
+#define IOMUXC_GPIO_EMC_29_SEMC_CS0 0x401F8088U, 0x0U, 0x00000000U, 0x0U, 0x401F8278U
+#define IOMUXC_GPIO_EMC_30_SEMC_DATA08 0x401F808CU, 0x0U, 0x00000000U, 0x0U, 0x401F827CU
+#define IOMUXC_GPIO_EMC_31_SEMC_DATA09 0x401F8090U, 0x0U, 0x00000000U, 0x0U, 0x401F8280U
+#define IOMUXC_GPIO_EMC_32_SEMC_DATA10 0x401F8094U, 0x0U, 0x00000000U, 0x0U, 0x401F8284U
+#define IOMUXC_GPIO_EMC_33_SEMC_DATA11 0x401F8098U, 0x0U, 0x00000000U, 0x0U, 0x401F8288U
+#define IOMUXC_GPIO_EMC_34_SEMC_DATA12 0x401F809CU, 0x0U, 0x00000000U, 0x0U, 0x401F828CU
+#define IOMUXC_GPIO_EMC_35_SEMC_DATA13 0x401F80A0U, 0x0U, 0x00000000U, 0x0U, 0x401F8290U
+#define IOMUXC_GPIO_EMC_36_SEMC_DATA14 0x401F80A4U, 0x0U, 0x00000000U, 0x0U, 0x401F8294U
+#define IOMUXC_GPIO_EMC_37_SEMC_DATA15 0x401F80A8U, 0x0U, 0x00000000U, 0x0U, 0x401F8298U
+#define IOMUXC_GPIO_EMC_38_SEMC_DM01 0x401F80ACU, 0x0U, 0x00000000U, 0x0U, 0x401F829CU
+#define IOMUXC_GPIO_EMC_39_SEMC_DQS 0x401F80B0U, 0x0U, 0x00000000U, 0x0U, 0x401F82A0U
+#define IOMUXC_GPIO_EMC_40_SEMC_RDY 0x401F80B4U, 0x0U, 0x00000000U, 0x0U, 0x401F82A4U
+#define IOMUXC_GPIO_EMC_41_SEMC_CSX00 0x401F80B8U, 0x0U, 0x00000000U, 0x0U, 0x401F82A8U
+
+// ---- pads -----------------------------------------------------------------------------------
+
+// Selects the pad's function (and, when inputOnfield is 1, forces its input path on); routes
+// the peripheral input to this pad where the function has a daisy register.
+inline void IOMUXC_SetPinMux(std::uint32_t muxRegister, std::uint32_t muxMode, std::uint32_t inputRegister,
+                             std::uint32_t inputDaisy, [[maybe_unused]] std::uint32_t configRegister,
+                             std::uint32_t inputOnfield) {
+  reg32_at(muxRegister) = IOMUXC_SW_MUX_CTL_PAD_MUX_MODE(muxMode) | IOMUXC_SW_MUX_CTL_PAD_SION(inputOnfield);
+  if (inputRegister != 0u) reg32_at(inputRegister) = IOMUXC_SELECT_INPUT_DAISY(inputDaisy);
+}
+
+// Writes the pad's control register (drive strength, speed, pulls, hysteresis).
+inline void IOMUXC_SetPinConfig([[maybe_unused]] std::uint32_t muxRegister, [[maybe_unused]] std::uint32_t muxMode,
+                                [[maybe_unused]] std::uint32_t inputRegister,
+                                [[maybe_unused]] std::uint32_t inputDaisy, std::uint32_t configRegister,
+                                std::uint32_t configValue) {
+  reg32_at(configRegister) = configValue;
+}
+
+// ---- general-purpose registers --------------------------------------------------------------
+
+// Audio master-clock selectors of GPR1, each named by its field.
+enum iomuxc_gpr_saimclk_t : std::uint32_t {
+  kIOMUXC_GPR_SAI1MClk1Sel = IOMUXC_GPR_GPR1_SAI1_MCLK1_SEL_MASK,
+  kIOMUXC_GPR_SAI1MClk2Sel = IOMUXC_GPR_GPR1_SAI1_MCLK2_SEL_MASK,
+  kIOMUXC_GPR_SAI1MClk3Sel = IOMUXC_GPR_GPR1_SAI1_MCLK3_SEL_MASK,
+  kIOMUXC_GPR_SAI2MClk3Sel = IOMUXC_GPR_GPR1_SAI2_MCLK3_SEL_MASK,
+  kIOMUXC_GPR_SAI3MClk3Sel = IOMUXC_GPR_GPR1_SAI3_MCLK3_SEL_MASK,
+};
+
+// Mode bits of GPR1.
+enum iomuxc_gpr_mode_t : std::uint32_t {
+  kIOMUXC_GPR_GlobalInterruptRequest = IOMUXC_GPR_GPR1_GINT_MASK,
+  kIOMUXC_GPR_ENET1RefClkMode = IOMUXC_GPR_GPR1_ENET1_CLK_SEL_MASK,
+  kIOMUXC_GPR_USBExposureMode = IOMUXC_GPR_GPR1_USB_EXP_MODE_MASK,
+  kIOMUXC_GPR_ENET1TxClkOutputDir = IOMUXC_GPR_GPR1_ENET1_TX_CLK_DIR_MASK,
+  kIOMUXC_GPR_SAI1MClkOutputDir = IOMUXC_GPR_GPR1_SAI1_MCLK_DIR_MASK,
+  kIOMUXC_GPR_SAI2MClkOutputDir = IOMUXC_GPR_GPR1_SAI2_MCLK_DIR_MASK,
+  kIOMUXC_GPR_SAI3MClkOutputDir = IOMUXC_GPR_GPR1_SAI3_MCLK_DIR_MASK,
+  kIOMUXC_GPR_ExcMonitorSlavErrResponse = IOMUXC_GPR_GPR1_EXC_MON_MASK,
+  kIOMUXC_GPR_ENETIpgClkOn = IOMUXC_GPR_GPR1_ENET_IPG_CLK_S_EN_MASK,
+  kIOMUXC_GPR_AHBClockEnable = IOMUXC_GPR_GPR1_CM7_FORCE_HCLK_EN_MASK,
+};
+
+enum iomuxc_mqs_pwm_oversample_rate_t : std::uint8_t {
+  kIOMUXC_MqsPwmOverSampleRate32 = 0,
+  kIOMUXC_MqsPwmOverSampleRate64 = 1,
+};
+
+inline void IOMUXC_SetSaiMClkClockSource(IOMUXC_GPR_Type* base, iomuxc_gpr_saimclk_t mclk, std::uint8_t clkSrc) {
+  const auto mask = static_cast<std::uint32_t>(mclk);
+  base->GPR1 = (base->GPR1 & ~mask) | ((static_cast<std::uint32_t>(clkSrc) << std::countr_zero(mask)) & mask);
+}
+
+// Sets the MQS oversampling rate and master-clock divider in one write; MQS enable and reset
+// stay as they are.
+inline void IOMUXC_MQSConfig(IOMUXC_GPR_Type* base, iomuxc_mqs_pwm_oversample_rate_t rate, std::uint8_t divider) {
+  base->GPR2 = (base->GPR2 & ~(IOMUXC_GPR_GPR2_MQS_OVERSAMPLE_MASK | IOMUXC_GPR_GPR2_MQS_CLK_DIV_MASK)) |
+               IOMUXC_GPR_GPR2_MQS_OVERSAMPLE(rate) | IOMUXC_GPR_GPR2_MQS_CLK_DIV(divider);
+}
+
+inline void IOMUXC_EnableMode(IOMUXC_GPR_Type* base, std::uint32_t mode, bool enable) {
+  base->GPR1 = enable ? (base->GPR1 | mode) : (base->GPR1 & ~mode);
+}
