@@ -18,7 +18,6 @@ TimerHandle_t xTimerCreate(const char* name, TickType_t period, UBaseType_t auto
 BaseType_t xTimerGenericCommand(TimerHandle_t timer, BaseType_t commandId, TickType_t optionalValue,
                                 BaseType_t* higherPriorityTaskWoken, TickType_t ticksToWait);
 
-void* pvTimerGetTimerID(TimerHandle_t timer);
 
 inline BaseType_t xTimerStart(TimerHandle_t timer, TickType_t ticksToWait) {
   return xTimerGenericCommand(timer, tmrCOMMAND_START, xTaskGetTickCount(), nullptr, ticksToWait);

@@ -30,6 +30,13 @@ struct Command {
   KernelTimer* timer;
 };
 
+// One slot of the command queue: 16 bytes a command, the size the configuration reserves.
+union CommandSlot {
+  Command command;
+  std::uint8_t bytes[16];
+};
+static_assert(sizeof(CommandSlot) == 16);
+
 // ---- local definitions ----------------------------------------------------------------------
 
 constexpr TickType_t kLongestPeriod = 0x7FFFFFFFu;
@@ -48,7 +55,7 @@ constinit List s_active;  // ordered by expiry
 // ---- local functions ------------------------------------------------------------------------
 
 bool create_command_queue() {
-  if (s_commands == nullptr) s_commands = kernel::queue_create(configTIMER_QUEUE_LENGTH, sizeof(Command), "TmrQ");
+  if (s_commands == nullptr) s_commands = kernel::queue_create(configTIMER_QUEUE_LENGTH, sizeof(CommandSlot), "TmrQ");
   return s_commands != nullptr;
 }
 
@@ -85,8 +92,8 @@ void timer_service_task(void*) {
       if (tick_reached(now, expiry)) continue;  // a callback outlasted the next expiry
       timeout = expiry - now;
     }
-    Command command;
-    if (kernel::queue_receive(s_commands, &command, now, timeout)) apply(command);
+    CommandSlot slot{};
+    if (kernel::queue_receive(s_commands, &slot, now, timeout)) apply(slot.command);
   }
 }
 
@@ -106,11 +113,10 @@ TimerHandle_t xTimerCreate(const char* name, TickType_t period, UBaseType_t auto
 BaseType_t xTimerGenericCommand(TimerHandle_t timer, BaseType_t commandId, TickType_t optionalValue,
                                 BaseType_t*, TickType_t ticksToWait) {
   configASSERT(timer != nullptr && commandId == tmrCOMMAND_START);
-  const Command command{commandId, optionalValue, timer};
-  return kernel::queue_send(s_commands, &command, ticksToWait) ? pdPASS : pdFAIL;
+  CommandSlot slot{};
+  slot.command = Command{commandId, optionalValue, timer};
+  return kernel::queue_send(s_commands, &slot, ticksToWait) ? pdPASS : pdFAIL;
 }
-
-void* pvTimerGetTimerID(TimerHandle_t timer) { return timer->id; }
 
 namespace kernel {
 
