@@ -117,3 +117,23 @@ function(fw_host_program name)
   target_link_libraries(${name} PRIVATE fw_options fw_flavour_sim fw_firmware_sim ${deps} ${A_LIBS})
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,-Bsymbolic)
 endfunction()
+
+# fw_target_program(<name>.elf LINKER_SCRIPT <file> SOURCES ... [LIBS ...] [OUTPUT_DIR <dir>]):
+# a bare-metal program of the target build with our own start-up, its linker script and a map
+# file beside it.
+function(fw_target_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 A "" "LINKER_SCRIPT;OUTPUT_DIR" "SOURCES;LIBS")
+  if(NOT A_OUTPUT_DIR)
+    set(A_OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  get_filename_component(stem ${name} NAME_WE)
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_link_options(${name} PRIVATE
+    -nostartfiles --specs=nano.specs
+    -T${A_LINKER_SCRIPT}
+    -Wl,-Map=${A_OUTPUT_DIR}/${stem}.map)
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${A_OUTPUT_DIR}
+    LINK_DEPENDS ${A_LINKER_SCRIPT})
+endfunction()

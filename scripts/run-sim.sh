@@ -4,9 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
-cmake --preset target
-cmake --build --preset target
-cmake --preset host
-cmake --build --preset host --target rt1052-sim
+scripts/build.sh --target rt1052-sim
 exec build/host/rt1052-sim "$@"

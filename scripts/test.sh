@@ -3,9 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
-cmake --preset target
-cmake --build --preset target
-cmake --preset host
-cmake --build --preset host
+scripts/build.sh
 ctest --preset host --parallel "$(nproc)"

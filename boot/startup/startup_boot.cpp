@@ -8,22 +8,6 @@ extern "C" {
 std::uint32_t SystemCoreClock = 528000000u;  // DEFAULT_SYSTEM_CLOCK, until the clock set-up
 
 __attribute__((section(".isr_vector"), used)) extern const Vector g_pfnVectors[NUMBER_OF_INT_VECTORS] = {
-    VECTOR_TABLE_STACK_TOP,
-    ResetISR,
-    NMI_Handler,
-    HardFault_Handler,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    SVC_Handler,
-    nullptr,
-    nullptr,
-    PendSV_Handler,
-    SysTick_Handler,
-    VECTOR_TABLE_INTERRUPTS};
+    VECTOR_TABLE_SYSTEM(SVC_Handler, PendSV_Handler, SysTick_Handler) VECTOR_TABLE_INTERRUPTS};
 
 }  // extern "C"

@@ -23,6 +23,11 @@ void __main();
 // then a bss entry per two words up to the bss table's end. Only the chip has them: on the host
 // the process loader initialises the program's data.
 void walk_section_tables();
+
+// The host build's reset sequence: interrupts masked, SystemInit, interrupts unmasked, __main.
+// The process loader has already set up the program's data, and the simulator has checked the
+// chip's entry prologue in the copied image.
+void host_reset();
 }
 
 int main();

@@ -1,10 +1,8 @@
 // The application as the simulator enters it after the boot loader's final branch: the same
 // reset sequence without the fixed prologue (the simulator checks that in the copied image) and
 // without the section walk, and the program's record.
-#include "cm7_intrinsics.h"
 #include "hw_seam.h"
 #include "startup.h"
-#include "system_init.h"
 #include "vector_table.h"
 #include "vectors.h"
 
@@ -18,10 +16,7 @@ HW_EXPORT extern const hw::HostProgram host_app_program = {host_vector_table_add
                                           "application"};
 
 void ResetISR() {
-  __disable_irq();
-  SystemInit();
-  __enable_irq();
-  __main();
+  host_reset();
   halt_here("the application's main returned");
 }
 

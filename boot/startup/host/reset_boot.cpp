@@ -1,9 +1,7 @@
 // The boot loader as the simulator starts it: the same reset sequence without the section walk
 // (the process loader set up the program's data), and the program's record for the boot ROM.
-#include "cm7_intrinsics.h"
 #include "hw_seam.h"
 #include "startup.h"
-#include "system_init.h"
 #include "vector_table.h"
 #include "vectors.h"
 
@@ -17,10 +15,7 @@ HW_EXPORT extern const hw::HostProgram host_boot_program = {host_vector_table_ad
                                            "boot loader"};
 
 void ResetISR() {
-  __disable_irq();
-  SystemInit();
-  __enable_irq();
-  __main();
+  host_reset();
   halt_here("the boot loader's main returned");
 }
 

@@ -1,9 +1,18 @@
 // The host build's start-up: the process loader has already initialised the program's data, so
 // there are no section tables to walk; reaching main is a moment the simulator can stop at.
+#include "cm7_intrinsics.h"
 #include "hw_seam.h"
 #include "startup.h"
+#include "system_init.h"
 
 extern "C" {
+
+void host_reset() {
+  __disable_irq();
+  SystemInit();
+  __enable_irq();
+  __main();
+}
 
 void __main() {
   _initio();

@@ -3,6 +3,7 @@
 
 #include "cm7.h"
 #include "port.h"
+#include "semihost.h"
 
 extern "C" {
 extern std::uint32_t _data_start, _data_end, _data_load, _bss_start, _bss_end, _stack_top;
@@ -14,17 +15,9 @@ int main();
 
 namespace {
 
-constexpr std::uint32_t kSysWrite0 = 0x04, kSysExit = 0x18;
-constexpr std::uint32_t kApplicationExit = 0x20026, kRunTimeErrorUnknown = 0x20023;
+constexpr std::uint32_t kRunTimeErrorUnknown = 0x20023;
 
 using Vector = void (*)();
-
-std::uint32_t semihosting(std::uint32_t operation, const void* parameter) {
-  register std::uint32_t r0 __asm("r0") = operation;
-  register const void* r1 __asm("r1") = parameter;
-  __asm volatile("bkpt 0xAB" : "+r"(r0) : "r"(r1) : "memory");
-  return r0;
-}
 
 void fault() {
   board_print("fault: the core took an exception the test does not expect");
@@ -63,12 +56,12 @@ static_assert(kBoardIrqA == 20 && kBoardIrqB == 21, "the vector table above plac
 // ---- exported functions ---------------------------------------------------------------------
 
 void board_print(const char* text) {
-  semihosting(kSysWrite0, text);
-  semihosting(kSysWrite0, "\n");
+  semihost_call(SYS_WRITE0, reinterpret_cast<std::uintptr_t>(text));
+  semihost_call(SYS_WRITE0, reinterpret_cast<std::uintptr_t>("\n"));
 }
 
 void board_exit(bool passed) {
-  semihosting(kSysExit, reinterpret_cast<const void*>(passed ? kApplicationExit : kRunTimeErrorUnknown));
+  semihost_call(SYS_EXIT, passed ? ADP_Stopped_ApplicationExit : kRunTimeErrorUnknown);
   for (;;) {
   }
 }
