@@ -11,8 +11,8 @@ enum Reg : int {
 
 constexpr std::uint32_t kCsrCoscReady = 1u << 5;
 
-std::vector<RegisterSpec> specs() {
-  std::vector<RegisterSpec> s = {
+std::vector<RegisterLayout> layouts() {
+  std::vector<RegisterLayout> s = {
       {0x00, 0x0401107Fu}, {0x08, 0x00000010u, 0}, {0x0C, 0x00000100u}, {0x10, 0x00000001u},
       {0x14, 0x000A8300u}, {0x18, 0x2DAE8324u},    {0x1C, 0x04900000u}, {0x20, 0x13192F06u},
       {0x24, 0x06490B00u}, {0x28, 0x0EC102C1u},    {0x2C, 0x007336C1u}, {0x30, 0x33F71F92u},
@@ -47,7 +47,7 @@ double divided(double hz, std::uint32_t podf) { return hz / (podf + 1); }
 }  // namespace
 
 CcmModel::CcmModel(Machine& machine, const CcmAnalogModel& analog)
-    : BankModel(machine, specs()), analog_(analog) {}
+    : BankModel(machine, layouts()), analog_(analog) {}
 
 std::uint32_t CcmModel::value_of(int index) const {
   if (index == kCsr) return bank_[kCsr] | (analog_.crystal_up() ? kCsrCoscReady : 0u);

@@ -27,7 +27,7 @@ constexpr std::uint32_t kLowpwrOscSel = 1u << 4;
 constexpr std::uint32_t kLowpwrPwrupStat = 1u << 16;
 constexpr std::uint32_t k30Bits = 0x3FFFFFFFu;
 
-std::vector<RegisterSpec> specs() {
+std::vector<RegisterLayout> layouts() {
   constexpr std::uint32_t kPll = ~kLock;
   constexpr WriteKind A = WriteKind::Aliased;
   return {
@@ -89,7 +89,7 @@ double misc2_divider(std::uint32_t code) { return code == 1 ? 2.0 : code == 3 ? 
 
 }  // namespace
 
-CcmAnalogModel::CcmAnalogModel(Machine& machine) : BankModel(machine, specs()) {
+CcmAnalogModel::CcmAnalogModel(Machine& machine) : BankModel(machine, layouts()) {
   for (Cycles& at : lock_at_) at = kNever;
   lock_at_[static_cast<int>(Pll::Usb1)] = 0;
 }

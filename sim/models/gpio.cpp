@@ -11,7 +11,7 @@ enum Reg : int { kDr, kGdir, kPsr, kIcr1, kIcr2, kImr, kIsr, kEdgeSel, kDrSet, k
 constexpr int kGpio1FirstPinIrq = 72;  // pins 0..7 of GPIO1
 constexpr int kFirstCombinedIrq = 80;  // GPIO1 pins 0-15, 16-31, then GPIO2 .. GPIO5
 
-std::vector<RegisterSpec> specs() {
+std::vector<RegisterLayout> layouts() {
   return {{0x00, 0},    {0x04, 0},
           {0x08, 0, 0},  // PSR
           {0x0C, 0},    {0x10, 0},    {0x14, 0},
@@ -22,7 +22,7 @@ std::vector<RegisterSpec> specs() {
 
 }  // namespace
 
-GpioModel::GpioModel(Machine& machine, int port) : BankModel(machine, specs()), port_(port) {
+GpioModel::GpioModel(Machine& machine, int port) : BankModel(machine, layouts()), port_(port) {
   name_[4] = static_cast<char>('0' + port);
   const int combined = kFirstCombinedIrq + 2 * (port - 1);
   cpu().name_irq(combined, std::string(name_) + " pins 0-15");

@@ -24,8 +24,8 @@ constexpr std::uint32_t kMuxReset = 0x5, kMuxBits = 0x17;         // MUX_MODE, S
 constexpr std::uint32_t kPadReset = 0x10B0, kPadBits = 0x1F8F9;   // SRE .. HYS
 constexpr std::uint32_t kDaisyBits = 0x7;
 
-std::vector<RegisterSpec> specs() {
-  std::vector<RegisterSpec> s;
+std::vector<RegisterLayout> layouts() {
+  std::vector<RegisterLayout> s;
   for (const PadGroup& g : kGroups) {
     for (std::uint32_t n = 0; n < g.pads; ++n) {
       s.push_back({g.mux0 + 4 * n, kMuxReset, kMuxBits});
@@ -53,7 +53,7 @@ std::uint32_t offset_of(std::string_view pad, bool control) {
 
 }  // namespace
 
-IomuxcModel::IomuxcModel(Machine& machine) : BankModel(machine, specs()) {}
+IomuxcModel::IomuxcModel(Machine& machine) : BankModel(machine, layouts()) {}
 
 std::uint32_t IomuxcModel::mux(std::string_view pad) const { return at(offset_of(pad, false)); }
 std::uint32_t IomuxcModel::pad(std::string_view pad) const { return at(offset_of(pad, true)); }
@@ -76,7 +76,7 @@ std::string IomuxcModel::pad_of(std::uint32_t offset) {
 }
 
 void IomuxcModel::written(int index, std::uint32_t, std::uint32_t value) {
-  const std::uint32_t offset = bank_.spec(index).offset;
+  const std::uint32_t offset = bank_.layout(index).offset;
   writes_.push_back(Write{now(), kind_of(offset), offset, value});
 }
 

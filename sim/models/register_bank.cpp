@@ -4,12 +4,12 @@
 
 namespace sim {
 
-RegisterBank::RegisterBank(std::vector<RegisterSpec> specs) : specs_(std::move(specs)) {
+RegisterBank::RegisterBank(std::vector<RegisterLayout> layouts) : layouts_(std::move(layouts)) {
   std::uint32_t end = 0;
-  for (const RegisterSpec& s : specs_) end = std::max(end, s.offset + 0x10u);
+  for (const RegisterLayout& s : layouts_) end = std::max(end, s.offset + 0x10u);
   slot_of_word_.assign(end / 4, -1);
   for (int i = 0; i < size(); ++i) {
-    const RegisterSpec& s = specs_[static_cast<std::size_t>(i)];
+    const RegisterLayout& s = layouts_[static_cast<std::size_t>(i)];
     const int aliases = s.kind == WriteKind::Aliased ? 4 : 1;
     for (int a = 0; a < aliases; ++a) slot_of_word_[s.offset / 4 + static_cast<std::uint32_t>(a)] = i * 4 + a;
   }
@@ -24,7 +24,7 @@ RegisterBank::Slot RegisterBank::find(std::uint32_t offset) const {
 }
 
 std::uint32_t RegisterBank::write(Slot slot, std::uint32_t value) {
-  const RegisterSpec& s = spec(slot.index);
+  const RegisterLayout& s = layout(slot.index);
   std::uint32_t& reg = (*this)[slot.index];
   const std::uint32_t before = reg;
   const std::uint32_t bits = value & s.writable;
@@ -43,7 +43,7 @@ std::uint32_t RegisterBank::write(Slot slot, std::uint32_t value) {
 
 void RegisterBank::reset() {
   values_.clear();
-  for (const RegisterSpec& s : specs_) values_.push_back(s.reset);
+  for (const RegisterLayout& s : layouts_) values_.push_back(s.reset);
 }
 
 std::uint32_t BankModel::read(std::uint32_t offset, unsigned width) {

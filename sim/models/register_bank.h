@@ -15,7 +15,7 @@ namespace sim {
 
 enum class WriteKind : std::uint8_t { Plain, Aliased, OneToClear };
 
-struct RegisterSpec {
+struct RegisterLayout {
   std::uint32_t offset;
   std::uint32_t reset;
   std::uint32_t writable = 0xFFFFFFFFu;
@@ -30,7 +30,7 @@ class RegisterBank {
     Alias alias;
   };
 
-  explicit RegisterBank(std::vector<RegisterSpec> specs);
+  explicit RegisterBank(std::vector<RegisterLayout> layouts);
 
   Slot find(std::uint32_t offset) const;
   // Applies a bus write through `slot` to the writable bits; returns the value before.
@@ -39,11 +39,11 @@ class RegisterBank {
 
   std::uint32_t& operator[](int index) { return values_[static_cast<std::size_t>(index)]; }
   std::uint32_t operator[](int index) const { return values_[static_cast<std::size_t>(index)]; }
-  int size() const { return static_cast<int>(specs_.size()); }
-  const RegisterSpec& spec(int index) const { return specs_[static_cast<std::size_t>(index)]; }
+  int size() const { return static_cast<int>(layouts_.size()); }
+  const RegisterLayout& layout(int index) const { return layouts_[static_cast<std::size_t>(index)]; }
 
  private:
-  std::vector<RegisterSpec> specs_;
+  std::vector<RegisterLayout> layouts_;
   std::vector<std::uint32_t> values_;
   std::vector<std::int32_t> slot_of_word_;  // index * 4 + alias, or -1, per 32-bit word
 };
@@ -52,8 +52,8 @@ class RegisterBank {
 // without a register is reported.
 class BankModel : public RegisterModel {
  public:
-  BankModel(Machine& machine, std::vector<RegisterSpec> specs)
-      : RegisterModel(machine), bank_(std::move(specs)) {}
+  BankModel(Machine& machine, std::vector<RegisterLayout> layouts)
+      : RegisterModel(machine), bank_(std::move(layouts)) {}
 
   std::uint32_t read(std::uint32_t offset, unsigned width) final;
   void write(std::uint32_t offset, unsigned width, std::uint32_t value) final;

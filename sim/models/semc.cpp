@@ -21,8 +21,8 @@ constexpr std::uint32_t kSdramBase = 0x80000000u;
 constexpr std::uint32_t kSdramMs = 13;  // 4 KB << 13 = 32 MB
 constexpr unsigned kPortBits = 16, kColumnBits = 9;
 
-std::vector<RegisterSpec> specs() {
-  std::vector<RegisterSpec> s = {{0x000, 0x10000002u, ~kMcrSwrst}, {0x004, 0}, {0x008, 0}, {0x00C, 0}};
+std::vector<RegisterLayout> layouts() {
+  std::vector<RegisterLayout> s = {{0x000, 0x10000002u, ~kMcrSwrst}, {0x004, 0}, {0x008, 0}, {0x00C, 0}};
   constexpr std::uint32_t kBrReset[9] = {0x8000001Du, 0x8400001Cu, 0x8800001Cu, 0x8C00001Cu, 0x9E00001Au,
                                          0x90000018u, 0x98000018u, 0x9C00001Au, 0x00000026u};
   for (std::uint32_t n = 0; n < 9; ++n) s.push_back({0x010 + 4 * n, kBrReset[n]});
@@ -49,7 +49,7 @@ unsigned or_256(std::uint32_t field_value) { return field_value == 0 ? 256 : fie
 
 }  // namespace
 
-SemcModel::SemcModel(Machine& machine) : BankModel(machine, specs()) { cpu().name_irq(kIrq, "SEMC"); }
+SemcModel::SemcModel(Machine& machine) : BankModel(machine, layouts()) { cpu().name_irq(kIrq, "SEMC"); }
 
 SemcModel::~SemcModel() { machine().scheduler().cancel(running_); }
 
