@@ -4,6 +4,10 @@
 
 namespace sim {
 
+namespace {
+constexpr unsigned kPanelResetPin = 24;  // GPIO1
+}
+
 Board::Board()
     : core_(machine_),
       ccm_analog_(machine_),
@@ -14,6 +18,7 @@ Board::Board()
       gpio_{GpioModel(machine_, 1), GpioModel(machine_, 2), GpioModel(machine_, 3), GpioModel(machine_, 4),
             GpioModel(machine_, 5)},
       semc_(machine_),
+      lcdif_(machine_, ccm_),
       wdog1_(machine_, "WDOG1"),
       wdog2_(machine_, "WDOG2"),
       rtwdog_(machine_) {
@@ -25,9 +30,14 @@ Board::Board()
   bus.attach(IomuxcGprModel::kBase, IomuxcGprModel::kSize, iomuxc_gpr_);
   for (int port = 1; port <= 5; ++port) bus.attach(GpioModel::base_of(port), GpioModel::kSize, gpio(port));
   bus.attach(SemcModel::kBase, SemcModel::kSize, semc_);
+  bus.attach(LcdifModel::kBase, LcdifModel::kSize, lcdif_);
   bus.attach(WdogModel::kWdog1Base, WdogModel::kSize, wdog1_);
   bus.attach(WdogModel::kWdog2Base, WdogModel::kSize, wdog2_);
   bus.attach(RtwdogModel::kBase, RtwdogModel::kSize, rtwdog_);
+
+  gpio(1).on_pin_change([this](unsigned pin, bool level) {
+    if (pin == kPanelResetPin) lcdif_.panel().set_reset_line(level);
+  });
 }
 
 void Board::connect_memory(MemoryMap& memory) {
@@ -41,6 +51,15 @@ void Board::connect_memory(MemoryMap& memory) {
   };
   apply(semc_.sdram_usable());
   semc_.on_sdram_change(apply);
+
+  lcdif_.connect_memory([this](std::uint32_t address, std::uint32_t bytes) -> const void* {
+    for (const MemoryRegion& region : {kDtcm, kOcram, kFlash, kSdram}) {
+      if (address < region.base || bytes > region.size || address - region.base > region.size - bytes) continue;
+      if (region.base == kSdram.base && !semc_.sdram_usable()) return nullptr;
+      return reinterpret_cast<const void*>(std::uintptr_t{address});
+    }
+    return nullptr;
+  });
 }
 
 void Board::arm_watchdogs() {

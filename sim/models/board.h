@@ -10,6 +10,7 @@
 #include "gpio.h"
 #include "iomuxc.h"
 #include "iomuxc_gpr.h"
+#include "lcdif.h"
 #include "machine.h"
 #include "semc.h"
 #include "watchdogs.h"
@@ -34,13 +35,14 @@ class Board {
   // `port` 1..5.
   GpioModel& gpio(int port) { return gpio_.at(static_cast<std::size_t>(port - 1)); }
   SemcModel& semc() { return semc_; }
+  LcdifModel& lcdif() { return lcdif_; }
   WdogModel& wdog1() { return wdog1_; }
   WdogModel& wdog2() { return wdog2_; }
   RtwdogModel& rtwdog() { return rtwdog_; }
 
   // Keeps the SDRAM region of `memory` inaccessible, with the reason in the fault report, until
-  // the SEMC has set the SDRAM up, and again whenever it stops serving it. `memory` must outlive
-  // the run.
+  // the SEMC has set the SDRAM up, and again whenever it stops serving it; the LCDIF fetches its
+  // frames from the mapped memories. `memory` must outlive the run.
   void connect_memory(MemoryMap& memory);
 
   // From now on a watchdog that expires ends the run, as it would reset the chip.
@@ -56,6 +58,7 @@ class Board {
   IomuxcGprModel iomuxc_gpr_;
   std::array<GpioModel, 5> gpio_;
   SemcModel semc_;
+  LcdifModel lcdif_;
   WdogModel wdog1_;
   WdogModel wdog2_;
   RtwdogModel rtwdog_;
