@@ -53,7 +53,6 @@ void Cpu::name_irq(int irq, const std::string& name) {
 
 void Cpu::set_irq_enabled(int irq, bool enabled) {
   enabled_[kFirstIrq + irq] = enabled;
-  note_interaction();
 }
 
 void Cpu::set_pending(int exception) {
@@ -94,26 +93,22 @@ void Cpu::set_priority(int exception, std::uint8_t value) {
 
 void Cpu::set_primask(std::uint32_t value) {
   primask_ = value & 1u;
-  note_interaction();
   interact();
 }
 
 void Cpu::set_faultmask(std::uint32_t value) {
   faultmask_ = value & 1u;
-  note_interaction();
   interact();
 }
 
 void Cpu::set_basepri(std::uint32_t value) {
   basepri_ = value & 0xF0u;
-  note_interaction();
   interact();
 }
 
 void Cpu::set_basepri_max(std::uint32_t value) {
   const std::uint32_t masked = value & 0xF0u;
   if (masked != 0 && (basepri_ == 0 || masked < basepri_)) basepri_ = masked;
-  note_interaction();
 }
 
 // ---- vector tables --------------------------------------------------------------------------
@@ -169,7 +164,6 @@ void Cpu::take(int exception) {
   }
   active_[exception] = true;
   nesting_.push_back(exception);
-  note_interaction();
   scheduler_.advance(kExceptionEntryCycles);
 
   const auto table = tables_.find(vtor_);
@@ -203,22 +197,16 @@ void Cpu::interact() {
 }
 
 void Cpu::spend(Cycles cycles) {
-  note_interaction();
   scheduler_.advance(cycles);
   interact();
 }
 
 void Cpu::nop() {
-  if (++nop_streak_ >= kSpinNopsBeforeWaiting && scheduler_.has_events()) {
-    scheduler_.advance_to(scheduler_.next_event_time());
-  } else {
-    scheduler_.advance(1);
-  }
+  scheduler_.advance(kNopCycles);
   interact();
 }
 
 void Cpu::wait_for_interrupt() {
-  note_interaction();
   while (next_to_take(true) == 0) {
     if (!scheduler_.has_events()) {
       fault("lock-up: the core waits for an interrupt and no event will ever come");
@@ -230,7 +218,6 @@ void Cpu::wait_for_interrupt() {
 }
 
 void Cpu::supervisor_call(std::uint8_t number) {
-  note_interaction();
   set_pending(kSvCall);
   if (next_to_take(false) != kSvCall) {
     clear_pending(kSvCall);

@@ -39,7 +39,8 @@ inline constexpr int kExceptionCount = kFirstIrq + kIrqCount;
 inline constexpr int kThreadPriority = 256;  // execution priority with nothing active or masked
 
 inline constexpr Cycles kExceptionEntryCycles = 12;
-inline constexpr Cycles kSpinNopsBeforeWaiting = 256;
+// One pass of a busy-wait loop around a no-op: load, test, branch and the no-op itself.
+inline constexpr Cycles kNopCycles = 4;
 
 class Cpu {
  public:
@@ -107,8 +108,8 @@ class Cpu {
   void interact();
   // Lets `cycles` of virtual time pass, then takes what became due.
   void spend(Cycles cycles);
-  // One busy-wait no-op. A long run of them with nothing else in between is a wait: time then
-  // jumps to the next scheduled event instead of crawling there one clock at a time.
+  // One pass of a busy wait. Time passes as it would on the core, so a counted wait lasts its
+  // count and a wait for an interrupt ends when the interrupt comes.
   void nop();
   // WFI: sleeps until an exception is ready to be taken; a sleep that no event can end is a
   // lock-up and stops the run.
@@ -140,7 +141,6 @@ class Cpu {
   int group_of_value(std::uint32_t value) const;
   int next_to_take(bool ignore_primask) const;
   void take(int exception);
-  void note_interaction() { nop_streak_ = 0; }
   ContextId intern(const std::string& name);
 
   Scheduler& scheduler_;
@@ -165,7 +165,6 @@ class Cpu {
   std::uint32_t vtor_ = 0;
 
   std::map<std::uint32_t, VectorTable> tables_;
-  Cycles nop_streak_ = 0;
 
   std::vector<std::string> context_names_;
   std::map<std::string, ContextId> context_ids_;
