@@ -80,7 +80,8 @@ void GUI_ClearRect(int x0, int y0, int x1, int y1);  // filled with the backgrou
 void GUI_DrawBitmap(const GUI_BITMAP* pBitmap, int x0, int y0);
 // Scaled by xMag/1000 and yMag/1000 (1000 = unscaled; 0 or less draws nothing), with the
 // bitmap's own point (xCenter, yCenter) placed at (x0, y0). The scaled size is the bitmap's
-// size times the magnification, truncated; each drawn pixel takes the source pixel it covers.
+// size times the magnification, truncated; each drawn pixel takes the source pixel under its
+// centre.
 void GUI_DrawBitmapEx(const GUI_BITMAP* pBitmap, int x0, int y0, int xCenter, int yCenter,
                       int xMag, int yMag);
 

@@ -1,0 +1,91 @@
+// The device chain of layer 0 and the calls that configure and start the display.
+#include "display.h"
+
+#include <new>
+
+#include "pool.h"
+
+// ---- variables ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr GUI_COLOR kStartColor = 0xFF000000u;  // the default background
+
+constinit GUI_DEVICE* s_top = nullptr;
+
+}  // namespace
+
+// ---- exported functions ---------------------------------------------------------------------
+
+GUI_DEVICE* GUI_DEVICE_CreateAndLink(const GUI_DEVICE_API* pDeviceAPI,
+                                     const LCD_API_COLOR_CONV* pColorConvAPI, std::uint16_t,
+                                     int LayerIndex) {
+  if (pDeviceAPI == nullptr || pColorConvAPI == nullptr || LayerIndex != 0) return nullptr;
+  void* block = gui::pool::alloc(sizeof(GUI_DEVICE));
+  if (block == nullptr) return nullptr;
+  s_top = new (block) GUI_DEVICE{s_top, pDeviceAPI, pColorConvAPI, nullptr, LayerIndex};
+  return s_top;
+}
+
+int LCD_SetSizeEx(int LayerIndex, int xSize, int ySize) {
+  if (LayerIndex != 0 || s_top == nullptr) return 1;
+  return s_top->pDeviceAPI->pfSetSize(s_top, xSize, ySize);
+}
+
+int LCD_SetVSizeEx(int LayerIndex, int xSize, int ySize) {
+  if (LayerIndex != 0 || s_top == nullptr) return 1;
+  return s_top->pDeviceAPI->pfSetVSize(s_top, xSize, ySize);
+}
+
+int LCD_SetVRAMAddrEx(int LayerIndex, void* pVRAM) {
+  if (LayerIndex != 0 || s_top == nullptr) return 1;
+  return s_top->pDeviceAPI->pfSetVRAMAddr(s_top, pVRAM);
+}
+
+namespace gui::display {
+
+void reset() { s_top = nullptr; }
+
+GUI_DEVICE* device() { return s_top; }
+
+Rect screen() { return s_top ? s_top->pDeviceAPI->pfGetRect(s_top) : Rect{0, 0, -1, -1}; }
+
+void fill(const Rect& r, GUI_COLOR color) {
+  if (s_top && !r.empty()) {
+    s_top->pDeviceAPI->pfFillRect(s_top, r, s_top->pColorConvAPI->pfColor2Index(color));
+  }
+}
+
+void set_pixel(int x, int y, GUI_COLOR color) {
+  if (s_top) s_top->pDeviceAPI->pfSetPixel(s_top, x, y, s_top->pColorConvAPI->pfColor2Index(color));
+}
+
+GUI_COLOR get_pixel(int x, int y) {
+  return s_top ? s_top->pColorConvAPI->pfIndex2Color(s_top->pDeviceAPI->pfGetPixel(s_top, x, y)) : 0;
+}
+
+void select_buffer(int index) {
+  if (s_top) s_top->pDeviceAPI->pfSelectBuffer(s_top, index);
+}
+
+void copy_buffer(int from, int to) {
+  if (s_top) s_top->pDeviceAPI->pfCopyBuffer(s_top, from, to);
+}
+
+int start() {
+  if (s_top == nullptr) return 1;  // no display to start
+  if (const int answer = LCD_X_DisplayDriver(0, LCD_X_INITCONTROLLER, nullptr); answer != 0) {
+    return answer;
+  }
+  select_buffer(0);
+  fill(screen(), kStartColor);
+  LCD_X_DisplayDriver(0, LCD_X_ON, nullptr);
+  return 0;
+}
+
+void show_buffer(int index) {
+  LCD_X_SHOWBUFFER_INFO info{index};
+  LCD_X_DisplayDriver(0, LCD_X_SHOWBUFFER, &info);
+}
+
+}  // namespace gui::display

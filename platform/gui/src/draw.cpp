@@ -1,0 +1,78 @@
+// The drawing context and the plain drawing operations on it.
+#include "draw.h"
+
+#include "display.h"
+
+// ---- variables ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr gui::Rect kNothing{0, 0, -1, -1};
+
+constinit gui::draw::Context s_context{kNothing, 0, 0, gui::draw::kDefaultBkColor, gui::draw::kDefaultColor,
+                             nullptr};
+constinit const GUI_FONT* s_defaultFont = &GUI_Font6x8;
+
+}  // namespace
+
+// ---- exported variables ---------------------------------------------------------------------
+
+const GUI_FONT GUI_Font6x8 = {6, 8};
+
+// ---- exported functions ---------------------------------------------------------------------
+
+void GUI_SetDefaultFont(const GUI_FONT* pFont) {
+  if (pFont != nullptr) s_defaultFont = pFont;
+}
+
+void GUI_ClearRect(int x0, int y0, int x1, int y1) {
+  gui::draw::fill_rect(x0, y0, x1, y1, s_context.bkColor);
+}
+
+namespace gui::draw {
+
+void reset_defaults() { s_defaultFont = &GUI_Font6x8; }
+
+void reset() { begin_paint(display::screen(), 0, 0); }
+
+void begin_paint(const Rect& clip, int xOrg, int yOrg) {
+  s_context = {intersection(clip, display::screen()), xOrg, yOrg, kDefaultBkColor, kDefaultColor,
+               s_defaultFont};
+}
+
+const Context& context() { return s_context; }
+
+Rect to_screen(const Rect& r) { return r.moved(s_context.xOrg, s_context.yOrg); }
+
+Rect clipped(const Rect& screenRect) { return intersection(screenRect, s_context.clip); }
+
+void fill(const Rect& r, GUI_COLOR color) { display::fill(r, color); }
+
+GUI_COLOR mix(GUI_COLOR fg, GUI_COLOR bg, unsigned alpha) {
+  GUI_COLOR out = 0xFF000000u;
+  for (unsigned shift = 0; shift < 24; shift += 8) {
+    const unsigned f = (fg >> shift) & 0xFFu;
+    const unsigned b = (bg >> shift) & 0xFFu;
+    out |= ((f * alpha + b * (255u - alpha) + 127u) / 255u) << shift;
+  }
+  return out;
+}
+
+void blend_pixel(int x, int y, GUI_COLOR color) {
+  const unsigned alpha = color >> 24;
+  if (alpha == 0) return;
+  display::set_pixel(x, y, alpha == 0xFFu ? color : mix(color, display::get_pixel(x, y), alpha));
+}
+
+void fill_rect(int x0, int y0, int x1, int y1, GUI_COLOR color) {
+  fill(clipped(to_screen({x0, y0, x1, y1})), color);
+}
+
+void frame(int x0, int y0, int x1, int y1, GUI_COLOR topLeft, GUI_COLOR bottomRight) {
+  fill_rect(x0, y0, x1, y0, topLeft);
+  fill_rect(x0, y0, x0, y1, topLeft);
+  fill_rect(x0, y1, x1, y1, bottomRight);
+  fill_rect(x1, y0 + 1, x1, y1, bottomRight);
+}
+
+}  // namespace gui::draw

@@ -1,0 +1,68 @@
+// The IMAGE widget: a transparent window showing a bitmap or a BMP file at its top-left corner.
+#include "bmp.h"
+#include "gui_widgets.h"
+#include "wm.h"
+
+using namespace gui::wm;
+
+// ---- types ----------------------------------------------------------------------------------
+
+namespace {
+
+struct Image : Window {
+  const GUI_BITMAP* bitmap;
+  const std::uint8_t* bmp;
+  std::uint32_t bmpSize;
+};
+
+// ---- local functions ------------------------------------------------------------------------
+
+void image_proc(Window* window, WM_MESSAGE* msg) {
+  const auto* image = static_cast<Image*>(window);
+  if (msg->MsgId != WM_PAINT) {
+    WM_DefaultProc(msg);
+  } else if (image->bitmap != nullptr) {
+    GUI_DrawBitmap(image->bitmap, 0, 0);
+  } else if (image->bmp != nullptr) {
+    gui::draw_bmp(image->bmp, image->bmpSize, 0, 0);
+  }
+}
+
+constexpr WindowClass kImageClass{image_proc, kTransparent};
+
+WM_HWIN create_image(const CreateArgs& args) { return handle(create<Image>(kImageClass, args)); }
+
+void show(WM_HWIN hObj, const GUI_BITMAP* bitmap, const std::uint8_t* bmp, std::uint32_t bmpSize) {
+  Image* image = window_of<Image>(hObj, kImageClass);
+  if (image == nullptr ||
+      (image->bitmap == bitmap && image->bmp == bmp && image->bmpSize == bmpSize)) {
+    return;
+  }
+  image->bitmap = bitmap;
+  image->bmp = bmp;
+  image->bmpSize = bmpSize;
+  invalidate(image);
+}
+
+}  // namespace
+
+// ---- exported functions ---------------------------------------------------------------------
+
+WM_HWIN IMAGE_CreateEx(int x0, int y0, int xSize, int ySize, WM_HWIN hParent,
+                       std::uint32_t WinFlags, int, int Id) {
+  return create_image({x0, y0, xSize, ySize, hParent, WinFlags, nullptr, Id, 0});
+}
+
+// Dialog items appear with their dialog.
+WM_HWIN IMAGE_CreateIndirect(const GUI_WIDGET_CREATE_INFO* pCreateInfo, WM_HWIN hParent,
+                             int x0, int y0, WM_CALLBACK*) {
+  const GUI_WIDGET_CREATE_INFO& ci = *pCreateInfo;
+  return create_image({ci.x0 + x0, ci.y0 + y0, ci.xSize, ci.ySize, hParent, ci.Flags | WM_CF_SHOW,
+                       nullptr, ci.Id, int(ci.NumExtraBytes)});
+}
+
+void IMAGE_SetBitmap(WM_HWIN hObj, const GUI_BITMAP* pBitmap) { show(hObj, pBitmap, nullptr, 0); }
+
+void IMAGE_SetBMP(WM_HWIN hObj, const void* pData, std::uint32_t FileSize) {
+  show(hObj, nullptr, static_cast<const std::uint8_t*>(pData), FileSize);
+}

@@ -1,0 +1,20 @@
+// Motion support: a horizontal drag on a window that asks for it becomes WM_MOTION moves, and
+// the release a glide that ends on a multiple of the window's snap distance.
+#pragma once
+
+#include "gui_core.h"
+
+namespace gui::wm {
+struct Window;
+}
+
+namespace gui::motion {
+
+void reset();
+bool enabled();
+// Every pointer state the window manager handles; wasPressed is the previous state's Pressed.
+void on_pointer(const GUI_PID_STATE& state, bool wasPressed);
+bool step();  // a due glide step; false when none was due
+void forget(const wm::Window* window);
+
+}  // namespace gui::motion
