@@ -6,6 +6,7 @@ namespace sim {
 
 const char* const kUsage =
     "usage: rt1052-sim [--until WHEN] [--bus-trace FILE] [--trace-reads]\n"
+    "                  [--frames DIR] [--screenshot WHEN:FILE]... [--window]\n"
     "WHEN:  handoff | main | scheduler | ms:N | frame:N      (virtual time since power-on)\n";
 
 namespace {
@@ -45,6 +46,22 @@ std::optional<When> parse_when(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<Screenshot> parse_screenshot(std::string_view text) {
+  // WHEN holds at most one colon itself: try the first colon, then the second.
+  std::size_t colon = text.find(':');
+  for (int tries = 0; tries < 2 && colon != std::string_view::npos; ++tries) {
+    const auto when = parse_when(text.substr(0, colon));
+    if (when && colon + 1 < text.size()) return Screenshot{*when, std::string(text.substr(colon + 1))};
+    colon = text.find(':', colon + 1);
+  }
+  return std::nullopt;
+}
+
+std::optional<When> Options::stop_at() const {
+  if (until || window) return until;
+  return When{When::Kind::Ms, 10000};
+}
+
 std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error) {
   Options options;
   for (int i = 1; i < argc; ++i) {
@@ -70,6 +87,21 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
       options.bus_trace = *text;
     } else if (arg == "--trace-reads") {
       options.trace_reads = true;
+    } else if (arg == "--frames") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      options.frames_dir = *text;
+    } else if (arg == "--screenshot") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      const auto screenshot = parse_screenshot(*text);
+      if (!screenshot) {
+        error = "--screenshot: not WHEN:FILE: " + std::string(*text);
+        return std::nullopt;
+      }
+      options.screenshots.push_back(*screenshot);
+    } else if (arg == "--window") {
+      options.window = true;
     } else {
       error = "unknown option " + std::string(arg);
       return std::nullopt;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sim {
 
@@ -15,14 +16,31 @@ struct When {
   std::uint64_t count;  // milliseconds for Ms, the frame number for Frame
 
   std::string text() const;
+  bool operator==(const When&) const = default;
 };
 
 std::optional<When> parse_when(std::string_view text);
+
+// What the panel shows at a moment, as a PNG file.
+struct Screenshot {
+  When when;
+  std::string file;
+};
+
+// WHEN:FILE.
+std::optional<Screenshot> parse_screenshot(std::string_view text);
 
 struct Options {
   std::optional<When> until;
   std::string bus_trace;
   bool trace_reads = false;
+  std::string frames_dir;
+  std::vector<Screenshot> screenshots;
+  bool window = false;
+
+  // Where the run stops: --until; without it ms:10000, or nowhere (the window's closing) with a
+  // window.
+  std::optional<When> stop_at() const;
 };
 
 // Returns the options, or nothing with `error` set (the caller prints the usage).

@@ -1,10 +1,13 @@
 // rt1052-sim: boots the firmware as the board would, on the simulated chip.
 #include <cstdio>
+#include <optional>
 
 #include "options.h"
+#include "png.h"
 #include "run.h"
 #include "system.h"
 #include "trace.h"
+#include "window.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -23,12 +26,29 @@ int main(int argc, char** argv) {
     return 64;
   }
 
-  sim::Run run(machine, options->until);
+  sim::Run run(machine, options->stop_at());
   // Both programs reach a main; only the application's counts.
   machine.set_milestone_handler([&run, &system](hw::Milestone milestone) {
     if (!system.handed_over()) return;
     run.reach(milestone == hw::Milestone::Main ? sim::When::Kind::Main : sim::When::Kind::Scheduler);
   });
   system.on_handoff([&run] { run.reach(sim::When::Kind::Handoff); });
+
+  sim::LcdPanel& panel = system.board().lcdif().panel();
+  if (!sim::record_panel(run, panel, *options, error)) {
+    std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
+    return 64;
+  }
+  std::optional<sim::Window> window;
+  if (options->window) {
+    window.emplace(machine, panel);
+    if (!window->open(error)) {
+      std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
+      return 64;
+    }
+    window->on_close([&run, &options] {
+      run.stop(options->until ? sim::kExitIncomplete : sim::kExitReached, "window closed");
+    });
+  }
   system.power_on();
 }

@@ -1,26 +1,46 @@
 #include "run.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace sim {
 
-namespace {
-constexpr When kDefaultUntil{When::Kind::Ms, 10000};
-}
-
-Run::Run(Machine& machine, std::optional<When> until) : machine_(machine), until_(until.value_or(kDefaultUntil)) {
+Run::Run(Machine& machine, std::optional<When> until) : machine_(machine), until_(until) {
   machine_.set_fault_handler([this](const std::string& report) {
     std::fprintf(stderr, "rt1052-sim: %s\n", report.c_str());
     stop(kExitFault, "fault");
   });
-  if (until_.kind == When::Kind::Ms) {
-    machine_.scheduler().schedule_at(cycles_from_ms(until_.count),
-                                     [this] { stop(kExitReached, "reached " + until_.text()); });
-  }
+  if (until_) schedule(*until_);
 }
 
-void Run::reach(When::Kind milestone) {
-  if (milestone == until_.kind) stop(kExitReached, "reached " + until_.text());
+void Run::at(const When& when, std::string what, std::function<void()> action) {
+  moments_.push_back(Moment{when, std::move(what), std::move(action), false});
+  schedule(when);
+}
+
+// Virtual times become events, one per millisecond named; milestones and frames arrive by
+// themselves.
+void Run::schedule(const When& when) {
+  if (when.kind != When::Kind::Ms) return;
+  if (std::find(scheduled_ms_.begin(), scheduled_ms_.end(), when.count) != scheduled_ms_.end()) return;
+  scheduled_ms_.push_back(when.count);
+  machine_.scheduler().schedule_at(cycles_from_ms(when.count), [this, when] { arrive(when); });
+}
+
+void Run::reach(When::Kind milestone) { arrive(When{milestone, 0}); }
+
+void Run::frame_shown(std::uint64_t number) {
+  frames_ = number;
+  arrive(When{When::Kind::Frame, number});
+}
+
+void Run::arrive(const When& when) {
+  for (Moment& moment : moments_) {
+    if (moment.done || !(moment.when == when)) continue;
+    moment.done = true;
+    moment.action();
+  }
+  if (until_ == when) stop(kExitReached, "reached " + when.text());
 }
 
 std::string Run::summary(const std::string& why) const {
@@ -31,6 +51,11 @@ std::string Run::summary(const std::string& why) const {
 }
 
 void Run::stop(int exit_code, const std::string& why) {
+  for (const Moment& moment : moments_) {
+    if (moment.done) continue;
+    std::fprintf(stderr, "rt1052-sim: no %s: the run stopped before %s\n", moment.what.c_str(),
+                 moment.when.text().c_str());
+  }
   std::printf("%s\n", summary(why).c_str());
   machine_.stop(exit_code);
 }

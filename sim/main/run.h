@@ -1,29 +1,55 @@
-// One run of the simulator: where it stops and the summary line it ends with.
+// One run of the simulator: where it stops, what it does at moments on the way, and the summary
+// line it ends with.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "machine.h"
 #include "options.h"
 
 namespace sim {
 
+// The run ended before it reached --until (the window was closed), or could not write a file
+// it was asked for.
+inline constexpr int kExitIncomplete = 1;
+
 class Run {
  public:
+  // Without `until` the run goes on until something else stops it (the window's closing).
   Run(Machine& machine, std::optional<When> until);
+
+  // Runs `action` when the run arrives at `when`, before it stops there; `what` names the
+  // action in the note printed if the run ends before.
+  void at(const When& when, std::string what, std::function<void()> action);
 
   // The firmware reached a milestone; the run stops there if it is the one asked for.
   void reach(When::Kind milestone);
+  // The panel switched to its frame `number`.
+  void frame_shown(std::uint64_t number);
 
   [[noreturn]] void stop(int exit_code, const std::string& why);
   std::string summary(const std::string& why) const;
 
  private:
+  struct Moment {
+    When when;
+    std::string what;
+    std::function<void()> action;
+    bool done;
+  };
+
+  void arrive(const When& when);
+  void schedule(const When& when);
+
   Machine& machine_;
-  When until_;
+  std::optional<When> until_;
   std::uint64_t frames_ = 0;
+  std::vector<Moment> moments_;
+  std::vector<std::uint64_t> scheduled_ms_;
 };
 
 }  // namespace sim

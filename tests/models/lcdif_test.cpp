@@ -1,75 +1,22 @@
 // LCDIF and the panel: registers and soft reset, frame timing from the timing registers and the
 // pixel root, NEXT_BUF taken at frame start, the flags and the interrupt level, the clock gates,
 // and what the panel shows.
-#include <cmath>
 #include <vector>
 
-#include "model_test.h"
+#include "lcdif_fixture.h"
 
 namespace {
 
-constexpr std::uint32_t kLcdif = 0x402B8000u;
-constexpr std::uint32_t CTRL = 0x000, CTRL1 = 0x010, CTRL2 = 0x020, TRANSFER_COUNT = 0x030, CUR_BUF = 0x040,
-                        NEXT_BUF = 0x050, VDCTRL0 = 0x070, VDCTRL1 = 0x080, VDCTRL2 = 0x090, VDCTRL3 = 0x0A0,
-                        VDCTRL4 = 0x0B0, BM_ERROR_STAT = 0x190, CRC_STAT = 0x1A0, STAT = 0x1B0, THRES = 0x200;
-constexpr std::uint32_t SET = 4, CLR = 8, TOG = 12;
-constexpr std::uint32_t kRun = 1u << 0, kMaster = 1u << 5, kDotclkMode = 1u << 17, kBypassCount = 1u << 19,
-                        kClkgate = 1u << 30, kSftrst = 1u << 31;
-constexpr std::uint32_t kVsyncEdge = 1u << 8, kFrameDone = 1u << 9, kFrameDoneEn = 1u << 13, kBmError = 1u << 25,
-                        kBmErrorEn = 1u << 26;
-constexpr std::uint32_t kLineUnits = 3u << 20;  // VSYNC_PULSE_WIDTH_UNIT, VSYNC_PERIOD_UNIT
+using namespace lcdif_test;
 
-constexpr std::uint32_t kCcm = 0x400FC000u, kCbcmr = kCcm + 0x18, kCcgr2 = kCcm + 0x70, kCcgr3 = kCcm + 0x74;
-constexpr std::uint32_t kLcdifPodf = 7u << 23;
-constexpr std::uint32_t kGpio1 = 0x401B8000u;
-
-constexpr std::uint32_t kBuffer0 = 0x8104E200u, kBuffer1 = kBuffer0 + 0x177000u;
-constexpr double kPanelFrameClocks = 1102.0 * 548.0;
-
-class LcdifTest : public models_test::ModelTest {
+class LcdifTest : public LcdifFixture {
  protected:
-  LcdifTest() : buffers_(2, std::vector<std::uint32_t>(sim::LcdPanel::kPixels)) {
-    board.lcdif().connect_memory([this](std::uint32_t address, std::uint32_t bytes) -> const void* {
-      if (bytes != sim::LcdPanel::kPixels * 4) return nullptr;
-      if (address == kBuffer0) return buffers_[0].data();
-      if (address == kBuffer1) return buffers_[1].data();
-      return nullptr;
-    });
+  LcdifTest() {
     board.lcdif().panel().on_switch([this](const sim::LcdPanel::Frame& frame) {
       switches.push_back({frame.number, frame.time, frame.pixels[0]});
     });
-    modify(kCbcmr, kLcdifPodf, 5u << 23);  // the loader's divider: PLL3 PFD1 / 2 / 6
-  }
-
-  std::uint32_t lcdif(std::uint32_t offset) { return read(kLcdif + offset); }
-  void lcdif(std::uint32_t offset, std::uint32_t value) { write(kLcdif + offset, value); }
-  std::vector<std::uint32_t>& buffer(int n) { return buffers_[static_cast<std::size_t>(n)]; }
-
-  // From a soft reset to dot-clock mode with the panel's timing, stopped, showing buffer 0.
-  void program() {
-    lcdif(CTRL + SET, kSftrst);
-    lcdif(CTRL + CLR, kSftrst | kClkgate);
-    lcdif(VDCTRL0, kLineUnits | 23u);
-    lcdif(VDCTRL1, 548);
-    lcdif(VDCTRL2, 46u << 18 | 1102u);
-    lcdif(NEXT_BUF, kBuffer0);
-    lcdif(CTRL, kMaster | kDotclkMode | kBypassCount | 3u << 8);
-  }
-  // Starts the scan; returns the cycle at which the first frame began.
-  sim::Cycles start() {
-    const sim::Cycles at = now();
-    lcdif(CTRL + SET, kRun);
-    return at;
-  }
-  void panel_reset_line(bool high) {
-    write(kGpio1 + 0x04, 1u << 24);  // GDIR
-    write(kGpio1 + 0x00, high ? 1u << 24 : 0u);
   }
   bool line() { return board.machine().cpu().irq_line(sim::LcdifModel::kIrq); }
-  void advance_to(sim::Cycles when) { board.machine().scheduler().advance_to(when); }
-  static sim::Cycles frame_end(sim::Cycles start, int frames, double frame_cycles) {
-    return start + static_cast<sim::Cycles>(std::llround(frames * frame_cycles));
-  }
 
   struct Switch {
     std::uint64_t number;
@@ -77,9 +24,6 @@ class LcdifTest : public models_test::ModelTest {
     std::uint32_t first_pixel;
   };
   std::vector<Switch> switches;
-
- private:
-  std::vector<std::vector<std::uint32_t>> buffers_;
 };
 
 TEST_F(LcdifTest, RegistersResetValuesAndAliases) {
@@ -172,11 +116,10 @@ TEST_F(LcdifTest, NextBufIsTakenAtEachFrameStart) {
 TEST_F(LcdifTest, FlagsDriveTheInterruptLineAsALevel) {
   program();
   const sim::Cycles started = start();
-  const double frame_cycles = kPanelFrameClocks * 600e6 / 45e6;
   EXPECT_EQ(lcdif(CTRL1) & kVsyncEdge, kVsyncEdge);
   EXPECT_FALSE(line());
 
-  advance_to(frame_end(started, 1, frame_cycles));
+  advance_to(frame_end(started, 1));
   EXPECT_EQ(lcdif(CTRL1) & kFrameDone, kFrameDone);
   EXPECT_FALSE(line());  // not enabled
   lcdif(CTRL1 + SET, kFrameDoneEn);
@@ -190,7 +133,7 @@ TEST_F(LcdifTest, FlagsDriveTheInterruptLineAsALevel) {
   EXPECT_FALSE(line());
   EXPECT_EQ(lcdif(CTRL1), 0x000F0000u | kFrameDoneEn);
 
-  advance_to(frame_end(started, 2, frame_cycles));
+  advance_to(frame_end(started, 2));
   EXPECT_TRUE(line());
   EXPECT_TRUE(models_test::line_high(board, sim::LcdifModel::kIrq));
 }
@@ -227,26 +170,25 @@ TEST_F(LcdifTest, ThePanelShowsTheColourBitsOfEachNewFrameOutOfReset) {
   buffer(1).assign(sim::LcdPanel::kPixels, 0xFF00FF00u);
   buffer(1).back() = 0x01ABCDEFu;
   const sim::LcdPanel& panel = board.lcdif().panel();
-  const double frame_cycles = kPanelFrameClocks * 600e6 / 45e6;
 
   program();
   const sim::Cycles started = start();
-  advance_to(frame_end(started, 2, frame_cycles));
+  advance_to(frame_end(started, 2));
   EXPECT_TRUE(switches.empty());  // held in reset
   EXPECT_FALSE(panel.lit());
   EXPECT_EQ(panel.pixels()[0], 0u);
 
   panel_reset_line(true);
-  advance_to(frame_end(started, 4, frame_cycles));  // a new frame, then the same buffer again
+  advance_to(frame_end(started, 4));  // a new frame, then the same buffer again
   ASSERT_EQ(switches.size(), 1u);
   EXPECT_EQ(switches[0].number, 1u);
-  EXPECT_EQ(switches[0].time, frame_end(started, 3, frame_cycles));
+  EXPECT_EQ(switches[0].time, frame_end(started, 3));
   EXPECT_EQ(switches[0].first_pixel, 0x00123456u);
 
   lcdif(NEXT_BUF, kBuffer1);  // taken at the next start, shown at the end of that frame
-  advance_to(frame_end(started, 5, frame_cycles));
+  advance_to(frame_end(started, 5));
   EXPECT_EQ(switches.size(), 1u);
-  advance_to(frame_end(started, 6, frame_cycles));
+  advance_to(frame_end(started, 6));
   ASSERT_EQ(switches.size(), 2u);
   EXPECT_EQ(switches[1].number, 2u);
   EXPECT_EQ(panel.pixels()[0], 0x0000FF00u);
@@ -256,7 +198,7 @@ TEST_F(LcdifTest, ThePanelShowsTheColourBitsOfEachNewFrameOutOfReset) {
   EXPECT_FALSE(panel.lit());
   EXPECT_EQ(panel.pixels().back(), 0u);
   panel_reset_line(true);
-  advance_to(frame_end(started, 7, frame_cycles));
+  advance_to(frame_end(started, 7));
   EXPECT_EQ(switches.size(), 3u);  // the same buffer, but the first frame after the reset
 
   lcdif(CTRL + CLR, kRun);

@@ -1,4 +1,5 @@
-// The simulator's command line: moments of the run and the trace options.
+// The simulator's command line: moments of the run, the trace options, the panel's pictures and
+// the window.
 #include <gtest/gtest.h>
 
 #include "options.h"
@@ -46,6 +47,53 @@ TEST(Options, TraceOptionsAndErrors) {
   EXPECT_EQ(error, "--until needs a value");
   const char* unknown[] = {"rt1052-sim", "--fast"};
   EXPECT_FALSE(sim::parse_options(2, unknown, error).has_value());
+}
+
+TEST(Options, PanelPicturesAndTheWindow) {
+  struct Case {
+    const char* text;
+    bool valid;
+    sim::When when;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"main:start.png", true, {sim::When::Kind::Main, 0}, "start.png"},
+      {"ms:250:out/a.png", true, {sim::When::Kind::Ms, 250}, "out/a.png"},
+      {"frame:3:c:/x.png", true, {sim::When::Kind::Frame, 3}, "c:/x.png"},
+      {"ms:250", false, {}, ""},
+      {"main:", false, {}, ""},
+      {"later:x.png", false, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto shot = sim::parse_screenshot(c.text);
+    ASSERT_EQ(shot.has_value(), c.valid);
+    if (!c.valid) continue;
+    EXPECT_EQ(shot->when, c.when);
+    EXPECT_EQ(shot->file, c.file);
+  }
+
+  std::string error;
+  const char* all[] = {"rt1052-sim", "--frames", "f", "--screenshot", "main:a.png", "--screenshot", "frame:2:b.png",
+                       "--window"};
+  const auto options = sim::parse_options(8, all, error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->frames_dir, "f");
+  ASSERT_EQ(options->screenshots.size(), 2u);
+  EXPECT_EQ(options->screenshots[1].file, "b.png");
+  EXPECT_TRUE(options->window);
+  EXPECT_FALSE(options->stop_at().has_value());  // until the window is closed
+
+  const char* headless[] = {"rt1052-sim"};
+  EXPECT_EQ(sim::parse_options(1, headless, error)->stop_at(), (sim::When{sim::When::Kind::Ms, 10000}));
+  const char* window_until[] = {"rt1052-sim", "--window", "--until", "frame:5"};
+  EXPECT_EQ(sim::parse_options(4, window_until, error)->stop_at(), (sim::When{sim::When::Kind::Frame, 5}));
+
+  const char* bad_shot[] = {"rt1052-sim", "--screenshot", "a.png"};
+  EXPECT_FALSE(sim::parse_options(3, bad_shot, error).has_value());
+  EXPECT_EQ(error, "--screenshot: not WHEN:FILE: a.png");
+  const char* no_dir[] = {"rt1052-sim", "--frames"};
+  EXPECT_FALSE(sim::parse_options(2, no_dir, error).has_value());
 }
 
 }  // namespace

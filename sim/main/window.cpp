@@ -1,0 +1,88 @@
+#include "window.h"
+
+#include <SDL2/SDL.h>
+
+#include <thread>
+
+namespace sim {
+
+namespace {
+
+// A lag beyond this is given up rather than caught up with.
+constexpr std::chrono::milliseconds kMaxLag{100};
+
+std::chrono::nanoseconds wall_time_of(Cycles cycles) {
+  using CoreClocks = std::chrono::duration<std::int64_t, std::ratio<1, kCoreClockHz>>;
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(CoreClocks(static_cast<std::int64_t>(cycles)));
+}
+
+}  // namespace
+
+Window::Window(Machine& machine, const LcdPanel& panel) : machine_(machine), panel_(panel) {}
+
+Window::~Window() { close(); }
+
+bool Window::open(std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("--window: ") + SDL_GetError();
+    return false;
+  }
+  window_ = SDL_CreateWindow("rt1052-sim", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, LcdPanel::kWidth,
+                             LcdPanel::kHeight, 0);
+  if (window_ == nullptr) {
+    error = std::string("--window: ") + SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  machine_.on_stop([this] { close(); });
+  wall_start_ = Clock::now();
+  virtual_start_ = machine_.now();
+  machine_.scheduler().schedule_in(0, [this] { step(); });
+  return true;
+}
+
+void Window::step() {
+  show();
+  take_events();
+  pace();
+  machine_.scheduler().schedule_in(kStep, [this] { step(); });
+}
+
+void Window::show() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  SDL_ConvertPixels(LcdPanel::kWidth, LcdPanel::kHeight, SDL_PIXELFORMAT_XRGB8888, panel_.pixels().data(),
+                    LcdPanel::kWidth * 4, surface->format->format, surface->pixels, surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_);
+}
+
+void Window::take_events() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    const bool closed = event.type == SDL_QUIT ||
+                        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+    if (closed && on_close_) on_close_();
+  }
+}
+
+void Window::pace() {
+  const Clock::time_point due = wall_start_ + wall_time_of(machine_.now() - virtual_start_);
+  const Clock::time_point wall = Clock::now();
+  if (wall > due + kMaxLag) {
+    wall_start_ = wall;
+    virtual_start_ = machine_.now();
+  } else if (due > wall) {
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Window::close() {
+  if (window_ == nullptr) return;
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  SDL_Quit();
+}
+
+}  // namespace sim

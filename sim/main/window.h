@@ -1,0 +1,53 @@
+// --window: an 800 × 480 window that shows the panel as it scans.
+//
+// In window mode the simulator's main loop is a step scheduled every kStep of virtual time (the
+// firmware runs between steps): each step shows the panel's picture, takes the window's events
+// and then sleeps until the wall clock has caught up with virtual time, so that the firmware
+// runs at the board's pace. When the simulation falls behind the wall clock it does not race to
+// catch up: pacing starts again from where it stands. No model ever waits for the wall clock.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "lcdif.h"
+#include "machine.h"
+
+struct SDL_Window;
+
+namespace sim {
+
+class Window {
+ public:
+  static constexpr Cycles kStep = kCoreClockHz / 60;
+
+  Window(Machine& machine, const LcdPanel& panel);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Opens the window and starts the pacing steps; false with `error` set when no window can be
+  // had (no display).
+  bool open(std::string& error);
+  // What to do when the user closes the window.
+  void on_close(std::function<void()> action) { on_close_ = std::move(action); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void step();
+  void show();
+  void take_events();
+  void pace();
+  void close();
+
+  Machine& machine_;
+  const LcdPanel& panel_;
+  std::function<void()> on_close_;
+  SDL_Window* window_ = nullptr;
+  Clock::time_point wall_start_;
+  Cycles virtual_start_ = 0;
+};
+
+}  // namespace sim
