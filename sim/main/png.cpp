@@ -34,6 +34,7 @@ bool write_png(const std::string& path, const LcdPanel::Pixels& pixels, std::str
   png.width = LcdPanel::kWidth;
   png.height = LcdPanel::kHeight;
   png.format = PNG_FORMAT_RGB;
+  png.flags = PNG_IMAGE_FLAG_FAST;  // a run may write hundreds of frames
   if (png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
     error = "cannot write " + path + ": " + png.message;
     return false;
