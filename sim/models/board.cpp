@@ -6,6 +6,7 @@ namespace sim {
 
 namespace {
 constexpr unsigned kPanelResetPin = 24;  // GPIO1
+constexpr unsigned kTouchSdaPin = 29, kTouchSclPin = 28;  // FLEXIO2
 }
 
 Board::Board()
@@ -19,6 +20,9 @@ Board::Board()
             GpioModel(machine_, 5)},
       semc_(machine_),
       lcdif_(machine_, ccm_),
+      flexio1_(machine_, ccm_, 1),
+      flexio2_(machine_, ccm_, 2),
+      tmr4_(machine_, ccm_),
       wdog1_(machine_, "WDOG1"),
       wdog2_(machine_, "WDOG2"),
       rtwdog_(machine_) {
@@ -31,6 +35,9 @@ Board::Board()
   for (int port = 1; port <= 5; ++port) bus.attach(GpioModel::base_of(port), GpioModel::kSize, gpio(port));
   bus.attach(SemcModel::kBase, SemcModel::kSize, semc_);
   bus.attach(LcdifModel::kBase, LcdifModel::kSize, lcdif_);
+  bus.attach(flexio1_.base(), FlexioModel::kSize, flexio1_);
+  bus.attach(flexio2_.base(), FlexioModel::kSize, flexio2_);
+  bus.attach(TmrModel::kTmr4Base, TmrModel::kSize, tmr4_);
   bus.attach(WdogModel::kWdog1Base, WdogModel::kSize, wdog1_);
   bus.attach(WdogModel::kWdog2Base, WdogModel::kSize, wdog2_);
   bus.attach(RtwdogModel::kBase, RtwdogModel::kSize, rtwdog_);
@@ -38,6 +45,7 @@ Board::Board()
   gpio(1).on_pin_change([this](unsigned pin, bool level) {
     if (pin == kPanelResetPin) lcdif_.panel().set_reset_line(level);
   });
+  flexio2_.connect_i2c(kTouchSdaPin, kTouchSclPin, touch_panel_);
 }
 
 void Board::connect_memory(MemoryMap& memory) {

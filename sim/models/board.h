@@ -7,12 +7,15 @@
 #include "ccm_analog.h"
 #include "core_peripherals.h"
 #include "dcdc.h"
+#include "flexio.h"
 #include "gpio.h"
 #include "iomuxc.h"
 #include "iomuxc_gpr.h"
 #include "lcdif.h"
 #include "machine.h"
 #include "semc.h"
+#include "tmr.h"
+#include "touch_panel.h"
 #include "watchdogs.h"
 
 namespace sim {
@@ -36,6 +39,11 @@ class Board {
   GpioModel& gpio(int port) { return gpio_.at(static_cast<std::size_t>(port - 1)); }
   SemcModel& semc() { return semc_; }
   LcdifModel& lcdif() { return lcdif_; }
+  FlexioModel& flexio1() { return flexio1_; }
+  FlexioModel& flexio2() { return flexio2_; }
+  // The touch controller on FlexIO2's I2C bus (SDA pin 29, SCL pin 28).
+  TouchPanelModel& touch_panel() { return touch_panel_; }
+  TmrModel& tmr4() { return tmr4_; }
   WdogModel& wdog1() { return wdog1_; }
   WdogModel& wdog2() { return wdog2_; }
   RtwdogModel& rtwdog() { return rtwdog_; }
@@ -59,6 +67,10 @@ class Board {
   std::array<GpioModel, 5> gpio_;
   SemcModel semc_;
   LcdifModel lcdif_;
+  FlexioModel flexio1_;
+  FlexioModel flexio2_;
+  TouchPanelModel touch_panel_;
+  TmrModel tmr4_;
   WdogModel wdog1_;
   WdogModel wdog2_;
   RtwdogModel rtwdog_;

@@ -1,0 +1,345 @@
+#include "flexio.h"
+
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+constexpr int kShifters = 4;
+constexpr int kViews = 7;  // SHIFTBUF, BIS, BYS, BBS, NBS, HWS, NIS
+
+enum Reg : int {
+  kVerid, kParam, kCtrl, kPin, kShiftstat, kShifterr, kTimstat, kShiftsien, kShifteien, kTimien,
+  kShiftsden, kShiftstate,
+  kShiftctl, kShiftcfg = kShiftctl + 4, kBuf = kShiftcfg + 4, kTimctl = kBuf + kViews * 4,
+  kTimcfg = kTimctl + 4, kTimcmp = kTimcfg + 4,
+};
+
+constexpr std::uint32_t kFlexen = 1u << 0, kSwrst = 1u << 1;
+constexpr std::uint32_t kSmodReceive = 1, kSmodTransmit = 2;
+constexpr std::uint32_t kViewOffsets[kViews] = {0x200, 0x280, 0x300, 0x380, 0x680, 0x700, 0x780};
+
+std::vector<RegisterLayout> layouts() {
+  constexpr auto w1c = WriteKind::OneToClear;
+  std::vector<RegisterLayout> s = {
+      {0x000, 0x01010001u, 0},  {0x004, 0x02200404u, 0}, {0x008, 0, 0xC0000007u}, {0x00C, 0, 0},
+      {0x010, 0, 0xFu, w1c},    {0x014, 0, 0xFu, w1c},   {0x018, 0, 0xFu, w1c},    {0x020, 0, 0xFu},
+      {0x024, 0, 0xFu},         {0x028, 0, 0xFu},        {0x030, 0, 0xFu},         {0x040, 0, 0x7u},
+  };
+  const auto four = [&s](std::uint32_t offset, std::uint32_t writable) {
+    for (std::uint32_t n = 0; n < 4; ++n) s.push_back({offset + 4 * n, 0, writable});
+  };
+  four(0x080, 0x03831F87u);  // SHIFTCTL
+  four(0x100, 0x001F0133u);  // SHIFTCFG
+  for (const std::uint32_t offset : kViewOffsets) four(offset, 0xFFFFFFFFu);
+  four(0x400, 0x3FC31F83u);  // TIMCTL
+  four(0x480, 0x03377732u);  // TIMCFG
+  four(0x500, 0x0000FFFFu);  // TIMCMP
+  return s;
+}
+
+std::uint32_t bit(int n) { return 1u << n; }
+
+std::uint8_t reverse8(std::uint32_t byte) {
+  std::uint8_t out = 0;
+  for (int i = 0; i < 8; ++i) out = static_cast<std::uint8_t>(out << 1 | ((byte >> i) & 1u));
+  return out;
+}
+
+std::uint32_t byte_swap(std::uint32_t v) {
+  return v << 24 | (v & 0xFF00u) << 8 | (v >> 8 & 0xFF00u) | v >> 24;
+}
+
+std::uint32_t nibble_swap(std::uint32_t v) { return (v & 0x0F0F0F0Fu) << 4 | (v >> 4 & 0x0F0F0F0Fu); }
+
+std::uint32_t reverse_in_bytes(std::uint32_t v) {
+  std::uint32_t out = 0;
+  for (unsigned b = 0; b < 32; b += 8) out |= std::uint32_t{reverse8(v >> b)} << b;
+  return out;
+}
+
+// Every view is its own inverse, so one function serves reads and writes.
+std::uint32_t view(int which, std::uint32_t v) {
+  switch (which) {
+    case 1: return byte_swap(reverse_in_bytes(v));  // all 32 bits reversed
+    case 2: return byte_swap(v);
+    case 3: return reverse_in_bytes(v);
+    case 4: return nibble_swap(v);
+    case 5: return v << 16 | v >> 16;
+    case 6: return nibble_swap(byte_swap(v));
+    default: return v;
+  }
+}
+
+unsigned smod(std::uint32_t shiftctl) { return field(shiftctl, 0, 3); }
+unsigned pinsel(std::uint32_t ctl) { return field(ctl, 8, 5); }
+
+}  // namespace
+
+FlexioModel::FlexioModel(Machine& machine, const CcmModel& ccm, int instance)
+    : RegisterModel(machine), ccm_(ccm), instance_(instance), bank_(layouts()) {
+  name_[6] = static_cast<char>('0' + instance);
+  cpu().name_irq(instance == 1 ? 90 : 91, name_);
+}
+
+FlexioModel::~FlexioModel() { machine().scheduler().cancel(event_); }
+
+std::uint32_t FlexioModel::base() const { return instance_ == 1 ? 0x401AC000u : 0x401B0000u; }
+
+void FlexioModel::connect_i2c(unsigned sda, unsigned scl, I2cSlave& device) {
+  wires_.push_back(Wire{sda, scl, &device});
+}
+
+// ---- registers ------------------------------------------------------------------------------
+
+std::uint32_t FlexioModel::read(std::uint32_t offset, unsigned width) {
+  if (!width_is(width, 32, offset)) return 0;
+  const RegisterBank::Slot slot = bank_.find(offset);
+  if (slot.index < 0) return no_register(offset, width, false);
+  if (slot.index >= kBuf && slot.index < kTimctl) {
+    return buffer_read((slot.index - kBuf) % 4, (slot.index - kBuf) / 4);
+  }
+  if (slot.index == kPin) {
+    std::uint32_t idle = 0;
+    for (const Wire& w : wires_) idle |= bit(static_cast<int>(w.sda)) | bit(static_cast<int>(w.scl));
+    return idle;
+  }
+  return reg(slot.index);
+}
+
+void FlexioModel::write(std::uint32_t offset, unsigned width, std::uint32_t value) {
+  if (!width_is(width, 32, offset)) return;
+  const RegisterBank::Slot slot = bank_.find(offset);
+  if (slot.index < 0) {
+    no_register(offset, width, true);
+    return;
+  }
+  const int index = slot.index;
+  if (index != kCtrl && (reg(kCtrl) & kSwrst)) return;  // held in reset
+  if (index >= kBuf && index < kTimctl) {
+    buffer_write((index - kBuf) % 4, (index - kBuf) / 4, value);
+    return;
+  }
+  const std::array<std::uint32_t, 4> modes_before = {reg(kShiftctl), reg(kShiftctl + 1), reg(kShiftctl + 2),
+                                                     reg(kShiftctl + 3)};
+  bank_.write(slot, value);
+  if (index == kCtrl && (value & kSwrst)) {
+    abort_run();
+    release_bus();
+    bank_.reset();
+    reg(kCtrl) = value & bank_.layout(kCtrl).writable;
+    buffers_ = {};
+  }
+  if (index >= kShiftctl && index < kShiftctl + 4) shifter_modes_changed(modes_before);
+  const bool configuration = index == kCtrl || (index >= kShiftctl && index < kBuf) || index >= kTimctl;
+  if (configuration) configuration_changed();
+  if (index == kShiftstat) maybe_start();  // clearing a transmit flag asserts the SCL timer's trigger
+  update_line();
+}
+
+std::uint32_t FlexioModel::buffer_read(int shifter, int which) {
+  if (smod(reg(kShiftctl + shifter)) == kSmodReceive) {
+    reg(kShiftstat) &= ~bit(shifter);
+    update_line();
+  }
+  return view(which, buffers_[static_cast<std::size_t>(shifter)]);
+}
+
+void FlexioModel::buffer_write(int shifter, int which, std::uint32_t value) {
+  buffers_[static_cast<std::size_t>(shifter)] = view(which, value);
+  if (smod(reg(kShiftctl + shifter)) != kSmodTransmit) return;
+  reg(kShiftstat) &= ~bit(shifter);
+  I2cRoles roles{};
+  if ((reg(kCtrl) & kFlexen) && (!i2c_roles(roles) || roles.tx != shifter)) {
+    machine().fault(std::string(name_) + ": data for transmit shifter " + std::to_string(shifter) +
+                    ", which belongs to no I2C master; other FlexIO uses are not modelled");
+    return;
+  }
+  maybe_start();
+  update_line();
+}
+
+void FlexioModel::shifter_modes_changed(const std::array<std::uint32_t, 4>& before) {
+  for (int n = 0; n < kShifters; ++n) {
+    const unsigned mode = smod(reg(kShiftctl + n));
+    if (mode == smod(before[static_cast<std::size_t>(n)])) continue;
+    // A new transmitter starts with an empty buffer; a new receiver with nothing received.
+    if (mode == kSmodTransmit) {
+      reg(kShiftstat) |= bit(n);
+    } else {
+      reg(kShiftstat) &= ~bit(n);
+    }
+  }
+}
+
+void FlexioModel::update_line() {
+  const std::uint32_t active = (reg(kShiftstat) & reg(kShiftsien)) | (reg(kShifterr) & reg(kShifteien)) |
+                               (reg(kTimstat) & reg(kTimien));
+  cpu().set_irq_line(instance_ == 1 ? 90 : 91, active != 0);
+}
+
+// ---- the I2C master -------------------------------------------------------------------------
+
+bool FlexioModel::i2c_roles(I2cRoles& roles) const {
+  for (int t = 0; t < 4; ++t) {
+    const std::uint32_t timctl = reg(kTimctl + t);
+    const unsigned trgsel = field(timctl, 24, 6);
+    const bool triggered_by_shifter_flag = field(timctl, 22, 2) == 3 && trgsel % 4 == 1 && trgsel / 4 < 4;
+    if (field(timctl, 0, 2) != 1 || !triggered_by_shifter_flag) continue;
+    const int tx = static_cast<int>(trgsel / 4);
+    const std::uint32_t txctl = reg(kShiftctl + tx);
+    if (smod(txctl) != kSmodTransmit) continue;
+    const unsigned sda = pinsel(txctl), scl = pinsel(timctl);
+    const int bits = static_cast<int>(field(txctl, 24, 2));
+    const bool counts_scl_edges = field(reg(kTimctl + bits), 0, 2) == 3 && field(reg(kTimcfg + bits), 20, 2) == 2 &&
+                                  pinsel(reg(kTimctl + bits)) == scl && reg(kTimcmp + bits) == 0x0Fu;
+    if (!counts_scl_edges) continue;
+    for (int rx = 0; rx < kShifters; ++rx) {
+      const std::uint32_t rxctl = reg(kShiftctl + rx);
+      if (smod(rxctl) == kSmodReceive && pinsel(rxctl) == sda && static_cast<int>(field(rxctl, 24, 2)) == bits) {
+        roles = I2cRoles{tx, rx, t, sda, scl};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void FlexioModel::configuration_changed() {
+  I2cRoles roles{};
+  const bool master = (reg(kCtrl) & kFlexen) && i2c_roles(roles);
+  if (running_) {
+    const I2cRoles& r = run_roles_;
+    const bool same = master && roles.tx == r.tx && roles.rx == r.rx && roles.scl_timer == r.scl_timer &&
+                      roles.sda == r.sda && roles.scl == r.scl;
+    if (!same) abort_run();
+  } else if (!master) {
+    release_bus();
+  }
+  maybe_start();
+}
+
+void FlexioModel::maybe_start() {
+  I2cRoles roles{};
+  if (running_ || !(reg(kCtrl) & kFlexen) || !i2c_roles(roles)) return;
+  if (reg(kShiftstat) & bit(roles.tx)) return;  // the trigger: the transmit buffer holds data
+  const double hz = ccm_.root_hz(instance_ == 1 ? ClockRoot::Flexio1 : ClockRoot::Flexio2);
+  if (hz <= 0.0) {
+    machine().fault(std::string(name_) + ": an I2C transfer starts while the module's clock root is off");
+    return;
+  }
+  const std::uint32_t timcmp = reg(kTimcmp + roles.scl_timer);
+  bit_cycles_ = 2.0 * (field(timcmp, 0, 8) + 1) * static_cast<double>(kCoreClockHz) / hz;
+  words_ = (field(timcmp, 8, 8) + 1) / 18;
+  word_ = 0;
+  run_roles_ = roles;
+  run_start_ = now();
+  running_ = true;
+
+  emit(bus_held_ ? I2cEvent::Kind::RepeatedStart : I2cEvent::Kind::Start);
+  bus_held_ = true;
+  phase_ = Phase::Address;
+  device_ = nullptr;
+  tx_word_ = static_cast<std::uint8_t>(buffers_[static_cast<std::size_t>(roles.tx)]);
+  reg(kShiftstat) |= bit(roles.tx);
+  update_line();
+  schedule_next();
+}
+
+void FlexioModel::schedule_next() {
+  // A start bit, 9 bits a word, and the stop bit one bit after the last word.
+  const double bits = word_ < words_ ? 1.0 + 9.0 * (word_ + 1) : 2.0 + 9.0 * words_;
+  const auto at = run_start_ + static_cast<Cycles>(std::llround(bits * bit_cycles_));
+  event_ = machine().scheduler().schedule_at(at, [this] {
+    event_ = 0;
+    if (word_ < words_) {
+      end_of_word();
+    } else {
+      end_of_run();
+    }
+  });
+}
+
+void FlexioModel::end_of_word() {
+  const I2cRoles& r = run_roles_;
+  std::uint8_t line = reverse8(tx_word_);  // the buffer's bit 0 goes out first
+  const bool master_acks = field(reg(kShiftcfg + r.tx), 4, 2) == 2;
+  bool device_acks = false;
+  I2cEvent::Kind kind = I2cEvent::Kind::Data;
+  switch (phase_) {
+    case Phase::Address: {
+      kind = I2cEvent::Kind::Address;
+      const bool read = (line & 1u) != 0;
+      device_ = nullptr;
+      phase_ = Phase::Nobody;
+      for (const Wire& w : wires_) {
+        if (w.sda == r.sda && w.scl == r.scl && w.device->address() == line >> 1 && w.device->addressed(read)) {
+          device_ = w.device;
+          device_acks = true;
+          phase_ = read ? Phase::Reading : Phase::Writing;
+          break;
+        }
+      }
+      break;
+    }
+    case Phase::Writing:
+      device_acks = device_->written(line);
+      if (!device_acks) phase_ = Phase::Nobody;
+      break;
+    case Phase::Reading:
+      line &= device_->read();
+      if (!master_acks) phase_ = Phase::Nobody;  // a NACK ends the device's sending
+      break;
+    case Phase::Nobody: break;
+  }
+  const bool ack = master_acks || device_acks;
+  emit(kind, line, ack);
+
+  // The receive shifter samples the line, MSB first, into the top of its buffer.
+  std::uint32_t& rx = buffers_[static_cast<std::size_t>(r.rx)];
+  rx = rx >> 8 | std::uint32_t{reverse8(line)} << 24;
+  if (reg(kShiftstat) & bit(r.rx)) reg(kShifterr) |= bit(r.rx);  // overrun
+  reg(kShiftstat) |= bit(r.rx);
+  const unsigned expected = field(reg(kShiftcfg + r.rx), 4, 2);
+  if ((expected == 2 && !ack) || (expected == 3 && ack)) reg(kShifterr) |= bit(r.rx);
+
+  if (++word_ < words_) {
+    if (reg(kShiftstat) & bit(r.tx)) reg(kShifterr) |= bit(r.tx);  // underrun: the old value again
+    tx_word_ = static_cast<std::uint8_t>(buffers_[static_cast<std::size_t>(r.tx)]);
+    reg(kShiftstat) |= bit(r.tx);
+  }
+  update_line();
+  schedule_next();
+}
+
+void FlexioModel::end_of_run() {
+  running_ = false;
+  reg(kTimstat) |= bit(run_roles_.scl_timer);
+  if (field(reg(kTimcfg + run_roles_.scl_timer), 4, 2) >= 2) release_bus();  // stop bit on disable
+  update_line();
+  maybe_start();
+}
+
+void FlexioModel::abort_run() {
+  if (!running_) return;
+  machine().scheduler().cancel(event_);
+  event_ = 0;
+  running_ = false;
+  release_bus();
+}
+
+void FlexioModel::release_bus() {
+  if (!bus_held_) return;
+  bus_held_ = false;
+  phase_ = Phase::Nobody;
+  device_ = nullptr;
+  emit(I2cEvent::Kind::Stop);
+}
+
+void FlexioModel::emit(I2cEvent::Kind kind, std::uint8_t byte, bool ack) {
+  const I2cEvent event{now(), kind, byte, ack};
+  for (const I2cListener& listener : listeners_) listener(event);
+}
+
+}  // namespace sim

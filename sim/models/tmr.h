@@ -1,0 +1,69 @@
+// Quad timer TMR4 (0x401E8000): four 16-bit counter channels 0x20 apart; ENBL, one enable bit per
+// channel, only in channel 0's slot. Registers take 16-bit accesses only.
+//
+// A channel counts while its ENBL bit is set and CTRL.CM is 1 (rising edges of the primary
+// source), with the IP bus clock divided by 2^(PCS - 8) as its primary source, counting up.
+// Counting into COMP1 sets SCTRL.TCF and CSCTRL.TCF1; with CTRL.LENGTH the counter is then
+// reinitialised from LOAD on that same count, so a period is COMP1 - LOAD counts (1500 counts of
+// 150 MHz: 6000 core clocks). Counting into COMP2 sets CSCTRL.TCF2; rolling over from 0xFFFF to 0
+// sets SCTRL.TOF. The flags are cleared by writing 0 to them (writing 1 keeps them); the interrupt
+// line is high while any channel has a flag set together with its enable (TCFIE, TOFIE, IEFIE,
+// TCF1EN, TCF2EN). Reading a channel's CNTR copies the other channels' counters into their HOLD.
+//
+// The counter does not tick: each channel computes when its next compare or rollover falls and
+// schedules that one event. The clock is read when a channel starts counting or its counting
+// registers (CTRL, COMP1, COMP2, LOAD, CNTR, ENBL) are written.
+//
+// Where it differs: counting down, ONCE, count modes other than 0 and 1 and the input pins as
+// count sources are not modelled and are reported when selected; CMPLD1/2 preloading, capture,
+// the input filter, outputs (OFLAG), master/force links, DMA requests and debug behaviour are
+// stored only; the clock gate is stored only (by the CCM).
+#pragma once
+
+#include <array>
+
+#include "ccm.h"
+#include "register_model.h"
+
+namespace sim {
+
+class TmrModel : public RegisterModel {
+ public:
+  static constexpr std::uint32_t kTmr4Base = 0x401E8000u;
+  static constexpr std::uint32_t kSize = 0x4000u;
+  static constexpr int kTmr4Irq = 136;
+
+  TmrModel(Machine& machine, const CcmModel& ccm);
+  ~TmrModel() override;
+  const char* name() const override { return "TMR4"; }
+  std::uint32_t read(std::uint32_t offset, unsigned width) override;
+  void write(std::uint32_t offset, unsigned width, std::uint32_t value) override;
+
+  std::uint16_t counter(int channel);
+
+ private:
+  struct Channel {
+    std::uint16_t comp1 = 0, comp2 = 0, capt = 0, load = 0, hold = 0, cntr = 0, ctrl = 0, sctrl = 0;
+    std::uint16_t cmpld1 = 0, cmpld2 = 0, csctrl = 0, filt = 0, dma = 0;
+    // While counting: the counts of `rate_hz` since `anchor` up to the last sync, and the count
+    // of the next compare or rollover.
+    bool counting = false;
+    Cycles anchor = 0;
+    std::uint64_t rate_hz = 0;
+    std::uint64_t counts = 0;
+    std::uint64_t due = 0;
+    Scheduler::EventId event = 0;
+  };
+
+  void sync(Channel& ch);
+  void restart(int channel);
+  void schedule(int channel);
+  void on_event(int channel);
+  void update_line();
+
+  const CcmModel& ccm_;
+  std::array<Channel, 4> channels_{};
+  std::uint16_t enbl_ = 0xF;
+};
+
+}  // namespace sim

@@ -1,0 +1,94 @@
+// TMR4 counting the IP bus clock: compare and rollover flags at the counts they fall on, the
+// reload of LENGTH, flags that clear by writing 0, the interrupt line, and 16-bit registers.
+#include "model_test.h"
+
+namespace {
+
+constexpr std::uint32_t kTmr4 = 0x401E8000u;
+constexpr std::uint32_t COMP1 = 0x00, COMP2 = 0x02, LOAD = 0x06, CNTR = 0x0A, CTRL = 0x0C, SCTRL = 0x0E,
+                        CSCTRL = 0x14, ENBL = 0x1E;
+constexpr std::uint16_t kTcf = 1u << 15, kTof = 1u << 13, kTcfie = 1u << 14, kTcf1 = 1u << 4, kTcf2 = 1u << 5;
+constexpr std::uint16_t kLength = 1u << 5;
+constexpr std::uint16_t kCountIpgDividedBy2 = 1u << 13 | 9u << 9;  // CM 1, PCS 9
+constexpr int kTmr4Irq = 136;
+
+class TmrTest : public models_test::ModelTest {
+ protected:
+  std::uint16_t read16(std::uint32_t offset) {
+    return static_cast<std::uint16_t>(board.machine().read(kTmr4 + offset, 16));
+  }
+  void write16(std::uint32_t offset, std::uint16_t value) { board.machine().write(kTmr4 + offset, 16, value); }
+  // Virtual time of `counts` counts of the divided IP bus clock.
+  sim::Cycles counts(std::uint64_t n) {
+    return static_cast<sim::Cycles>(n * 2 * sim::kCoreClockHz / board.ccm().root_hz(sim::ClockRoot::Ipg));
+  }
+};
+
+TEST_F(TmrTest, CompareRolloverAndReload) {
+  struct Case {
+    const char* name;
+    std::uint16_t comp1, comp2, load, start, ctrl;
+    std::uint64_t after;  // counts from the start
+    std::uint16_t sctrl_flags, csctrl_flags, counter;
+  };
+  const Case cases[] = {
+      {"LENGTH reloads on the count into COMP1", 100, 0, 7, 0, kLength, 100, kTcf, kTcf1, 7},
+      {"and counts on from LOAD", 100, 0, 7, 0, kLength, 150, kTcf, kTcf1, 57},
+      {"without LENGTH it counts past COMP1", 100, 0, 7, 0, 0, 150, kTcf, kTcf1, 150},
+      {"COMP2 on the way", 100, 40, 0, 0, kLength, 50, 0, kTcf2, 50},
+      {"rollover above COMP1", 16, 0, 0, 0xFFF0, kLength, 16, kTof, kTcf2, 0},
+      {"then COMP1", 16, 0, 0, 0xFFF0, kLength, 32, kTcf | kTof, kTcf1 | kTcf2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write16(CTRL, 0);
+    write16(SCTRL, 0);
+    write16(CSCTRL, 0);
+    write16(COMP1, c.comp1);
+    write16(COMP2, c.comp2);
+    write16(LOAD, c.load);
+    write16(CNTR, c.start);
+    write16(CTRL, kCountIpgDividedBy2 | c.ctrl);
+    const sim::Cycles started = now() - sim::kRegisterAccessCycles;
+    board.machine().scheduler().advance_to(started + counts(c.after));
+    EXPECT_EQ(read16(SCTRL) & (kTcf | kTof), c.sctrl_flags);
+    EXPECT_EQ(read16(CSCTRL) & (kTcf1 | kTcf2), c.csctrl_flags);
+    EXPECT_EQ(board.tmr4().counter(0), c.counter);
+  }
+  EXPECT_TRUE(faults.empty());
+}
+
+TEST_F(TmrTest, FlagsClearByWritingZeroAndDriveTheLine) {
+  write16(COMP1, 10);
+  write16(SCTRL, kTcfie);
+  write16(CTRL, kCountIpgDividedBy2 | kLength);
+  advance(counts(10));
+  EXPECT_TRUE(models_test::line_high(board, kTmr4Irq));
+  write16(SCTRL, kTcf | kTcfie);  // a 1 keeps the flag
+  EXPECT_EQ(read16(SCTRL), kTcf | kTcfie);
+  EXPECT_TRUE(models_test::line_high(board, kTmr4Irq));
+  write16(SCTRL, kTcfie);
+  EXPECT_EQ(read16(SCTRL), kTcfie);
+  EXPECT_FALSE(models_test::line_high(board, kTmr4Irq));
+
+  write16(ENBL, 0xE);  // channel 0 disabled: the counter holds
+  const std::uint16_t held = board.tmr4().counter(0);
+  advance(counts(25));
+  EXPECT_EQ(board.tmr4().counter(0), held);
+  EXPECT_EQ(read16(ENBL), 0xEu);
+  EXPECT_TRUE(faults.empty());
+}
+
+TEST_F(TmrTest, AccessesAndModesOutsideTheModelAreReported) {
+  read(kTmr4 + CTRL);                           // 32 bits
+  write16(CTRL, 1u << 13 | 2u << 9);            // counting a pin
+  write16(0x20 + ENBL, 0);                      // ENBL lives in channel 0's slot only
+  ASSERT_EQ(faults.size(), 3u);
+  EXPECT_NE(faults[0].find("32-bit access"), std::string::npos) << faults[0];
+  EXPECT_NE(faults[1].find("TMR4 channel 0: CTRL 0x00002400 selects a way of counting that is not modelled"),
+            std::string::npos)
+      << faults[1];
+  EXPECT_NE(faults[2].find("no register"), std::string::npos) << faults[2];
+}
+
+}  // namespace
