@@ -5,7 +5,7 @@
 namespace sim {
 
 const char* const kUsage =
-    "usage: rt1052-sim [--until WHEN] [--bus-trace FILE] [--trace-reads]\n"
+    "usage: rt1052-sim [--until WHEN] [--bus-trace FILE] [--trace-reads] [--touch-script FILE]\n"
     "                  [--frames DIR] [--screenshot WHEN:FILE]... [--window]\n"
     "WHEN:  handoff | main | scheduler | ms:N | frame:N      (virtual time since power-on)\n";
 
@@ -87,6 +87,10 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
       options.bus_trace = *text;
     } else if (arg == "--trace-reads") {
       options.trace_reads = true;
+    } else if (arg == "--touch-script") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      options.touch_script = *text;
     } else if (arg == "--frames") {
       const auto text = value();
       if (!text) return std::nullopt;

@@ -34,6 +34,7 @@ struct Options {
   std::optional<When> until;
   std::string bus_trace;
   bool trace_reads = false;
+  std::string touch_script;
   std::string frames_dir;
   std::vector<Screenshot> screenshots;
   bool window = false;

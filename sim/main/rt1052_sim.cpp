@@ -6,6 +6,7 @@
 #include "png.h"
 #include "run.h"
 #include "system.h"
+#include "touch_script.h"
 #include "trace.h"
 #include "window.h"
 
@@ -16,9 +17,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "rt1052-sim: %s\n%s", error.c_str(), sim::kUsage);
     return 64;
   }
+  std::vector<sim::TouchAction> touches;
+  if (!options->touch_script.empty()) {
+    auto script = sim::load_touch_script(options->touch_script, error);
+    if (!script) {
+      std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
+      return 64;
+    }
+    touches = std::move(*script);
+  }
 
   sim::System system;
   sim::Machine& machine = system.machine();
+  sim::TouchScriptPlayer finger(machine.scheduler(), system.board().touch_panel(), std::move(touches));
 
   sim::BusTrace trace;
   if (!options->bus_trace.empty() && !trace.open(machine, options->bus_trace, options->trace_reads)) {

@@ -1,0 +1,132 @@
+// Touch scripts: what each line means, the errors that name their line, and playback at the
+// scripted virtual times, with a drag moving every millisecond.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "board.h"
+#include "options.h"
+#include "touch_script.h"
+
+namespace {
+
+using Kind = sim::TouchAction::Kind;
+
+TEST(TouchScript, Option) {
+  std::string error;
+  const char* given[] = {"rt1052-sim", "--touch-script", "drag.txt"};
+  const auto options = sim::parse_options(3, given, error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->touch_script, "drag.txt");
+  const char* missing[] = {"rt1052-sim", "--touch-script"};
+  EXPECT_FALSE(sim::parse_options(2, missing, error).has_value());
+  EXPECT_EQ(error, "--touch-script needs a value");
+}
+
+TEST(TouchScript, LinesAndErrors) {
+  struct Good {
+    const char* line;
+    sim::TouchAction action;
+  };
+  const Good good[] = {
+      {"100 press 400 240", {100, Kind::Press, 400, 240}},
+      {"  150\tmove 0 0   # top left", {150, Kind::Move, 0, 0}},
+      {"200 release", {200, Kind::Release}},
+      {"0 drag 10 20 800 480 250", {0, Kind::Drag, 10, 20, 800, 480, 250}},
+      {"300 points 2", {300, Kind::Points, 0, 0, 0, 0, 0, 2}},
+      {"300 nack on", {300, Kind::Nack, 0, 0, 0, 0, 0, 1}},
+      {"301 nack off", {301, Kind::Nack, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Good& g : good) {
+    std::string error;
+    const auto actions = sim::parse_touch_script(g.line, "t.txt", error);
+    ASSERT_TRUE(actions.has_value()) << g.line << ": " << error;
+    ASSERT_EQ(actions->size(), 1u) << g.line;
+    EXPECT_EQ(actions->front(), g.action) << g.line;
+  }
+
+  struct Bad {
+    const char* script;
+    const char* error;
+  };
+  const Bad bad[] = {
+      {"# finger\n\n10 tap 1 2\n", "t.txt:3: unknown action 'tap'"},
+      {"x press 1 2", "t.txt:1: 'x' is not a time in milliseconds"},
+      {"-5 release", "t.txt:1: '-5' is not a time in milliseconds"},
+      {"99999999999999999 release", "t.txt:1: '99999999999999999' is not a time in milliseconds"},
+      {"10", "t.txt:1: an action must follow the time"},
+      {"10 press 1", "t.txt:1: press takes X Y"},
+      {"10 release now", "t.txt:1: release takes nothing"},
+      {"10 press 801 0", "t.txt:1: x '801' is not a panel coordinate 0..800"},
+      {"10 move 5 -1", "t.txt:1: y '-1' is not a panel coordinate 0..480"},
+      {"10 drag 0 0 10 10 0", "t.txt:1: '0' is not a duration of 1 ms or more within the run"},
+      {"10 drag 0 0 10 10", "t.txt:1: drag takes X0 Y0 X1 Y1 DURATION_MS"},
+      {"10 points 256", "t.txt:1: '256' is not a point count 0..255"},
+      {"10 nack yes", "t.txt:1: nack takes on or off, not 'yes'"},
+      {"20 press 1 1\n10 release", "t.txt:2: time 10 ms is before the line above's 20 ms"},
+  };
+  for (const Bad& b : bad) {
+    std::string error;
+    EXPECT_FALSE(sim::parse_touch_script(b.script, "t.txt", error).has_value()) << b.script;
+    EXPECT_EQ(error, b.error);
+  }
+}
+
+// What the controller reports, read as the touch poll reads it: points, X, Y and the event flag.
+struct Report {
+  int points, x, y, event;
+  bool operator==(const Report&) const = default;
+};
+
+Report report(sim::TouchPanelModel& panel) {
+  panel.addressed(false);
+  panel.written(0x02);
+  if (!panel.addressed(true)) return {-1, 0, 0, 0};
+  std::array<int, 5> r{};
+  for (int& byte : r) byte = panel.read();
+  return {r[0], (r[1] & 0x0F) << 8 | r[2], (r[3] & 0x0F) << 8 | r[4], r[1] >> 6};
+}
+
+TEST(TouchScript, PlaybackAtItsTimes) {
+  sim::Board board;
+  sim::TouchPanelModel& panel = board.touch_panel();
+  std::string error;
+  auto script = sim::parse_touch_script(
+      "2 press 100 50\n"
+      "4 drag 0 0 10 4 4   # raw X 800 .. 790, raw Y 480 .. 476\n"
+      "6 points 3\n"        // after the drag's move at 6
+      "10 nack on\n"
+      "11 nack off\n",
+      "t.txt", error);
+  ASSERT_TRUE(script.has_value()) << error;
+  sim::TouchScriptPlayer player(board.machine().scheduler(), panel, std::move(*script));
+
+  constexpr int kPutDown = 0, kLiftUp = 1, kContact = 2, kNoEvent = 3;
+  const Report expected[] = {
+      {0, 0, 0, kNoEvent},        // 0 ms
+      {0, 0, 0, kNoEvent},        // 1
+      {1, 700, 430, kPutDown},    // 2
+      {1, 700, 430, kContact},    // 3
+      {1, 800, 480, kPutDown},    // 4: the drag presses
+      {1, 797, 479, kContact},    // 5: 1/4 of the way, rounded
+      {3, 795, 478, kContact},    // 6
+      {1, 792, 477, kContact},    // 7: a move ends the points override
+      {0, 790, 476, kLiftUp},     // 8: the last move and the release
+      {0, 790, 476, kLiftUp},     // 9
+      {-1, 0, 0, 0},              // 10: no acknowledge
+      {0, 790, 476, kLiftUp},     // 11
+  };
+  for (std::uint64_t ms = 0; ms < std::size(expected); ++ms) {
+    board.machine().scheduler().advance_to(sim::cycles_from_ms(ms));
+    EXPECT_EQ(report(panel), expected[ms]) << ms << " ms";
+    // Nothing changes between the milliseconds.
+    board.machine().scheduler().advance_to(sim::cycles_from_ms(ms + 1) - 1);
+    if (ms == 10) continue;
+    const Report again = report(panel);
+    EXPECT_EQ(again.points, expected[ms].points) << ms << " ms";
+    EXPECT_EQ(again.x, expected[ms].x) << ms << " ms";
+  }
+  EXPECT_FALSE(board.machine().scheduler().has_events());
+}
+
+}  // namespace
