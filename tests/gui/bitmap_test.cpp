@@ -10,8 +10,13 @@ namespace {
 constexpr std::uint32_t kBlack = 0xFF000000u;
 
 GUI_BITMAP bitmap_of(const std::vector<std::uint32_t>& words, int width) {
-  return {std::uint16_t(width), std::uint16_t(words.size() / width), std::uint16_t(width * 4), 32,
-          reinterpret_cast<const std::uint8_t*>(words.data()), nullptr, GUI_DRAW_BMPM8888I};
+  return {std::uint16_t(width),
+          std::uint16_t(words.size() / width),
+          std::uint16_t(width * 4),
+          32,
+          reinterpret_cast<const std::uint8_t*>(words.data()),
+          nullptr,
+          GUI_DRAW_BMPM8888I};
 }
 
 TEST_F(GuiTest, PixelWordsBecomeColoursAndBlendByTheirAlpha) {
@@ -46,7 +51,8 @@ TEST_F(GuiTest, PixelWordsBecomeColoursAndBlendByTheirAlpha) {
 std::vector<std::uint32_t> coordinate_card() {
   std::vector<std::uint32_t> words(120 * 140);
   for (int y = 0; y < 140; ++y) {
-    for (int x = 0; x < 120; ++x) words[y * 120 + x] = std::uint32_t(x) | std::uint32_t(y) << 8 | 0x550000u;
+    for (int x = 0; x < 120; ++x)
+      words[y * 120 + x] = std::uint32_t(x) | std::uint32_t(y) << 8 | 0x550000u;
   }
   return words;
 }
@@ -57,7 +63,7 @@ TEST_F(GuiTest, ScaledCardsCoverTheTruncatedScaledSizeFromTheirTopLeftCorner) {
     int x0, y0;  // the carousel's placement of a card centred at 60, 121, 181, 190, 302
     int width, height;
   } cases[] = {
-      {600, 24, 83, 72, 84},   {801, 73, 69, 96, 112}, {1000, 121, 55, 120, 140},
+      {600, 24, 83, 72, 84},    {801, 73, 69, 96, 112}, {1000, 121, 55, 120, 140},
       {973, 132, 57, 116, 136}, {603, 266, 83, 72, 84},
   };
   start(400, 260);
@@ -89,7 +95,7 @@ const GUI_BITMAP* s_card;
 
 void cb_cards(WM_MESSAGE* msg) {
   if (msg->MsgId != WM_PAINT) return;
-  GUI_ClearRect(0, 0, 363, 238);  // one past the window's last column and row
+  GUI_ClearRect(0, 0, 363, 238);                      // one past the window's last column and row
   GUI_DrawBitmapEx(s_card, 340, 83, 0, 0, 600, 600);  // runs past the right edge
   GUI_DrawBitmapEx(s_card, 414, 83, 0, 0, 600, 600);  // wholly outside
 }
@@ -116,44 +122,44 @@ constexpr std::uint32_t kB = 0xFF0884FFu;  // both exact in 5 bits a channel
 // The picture, top row first.
 const std::uint32_t kPicture[2][3] = {{kA, kB, kA}, {kB, kB, kA}};
 
-void put16(std::vector<std::uint8_t>& f, std::size_t at, std::uint32_t v) {
-  f[at] = std::uint8_t(v);
-  f[at + 1] = std::uint8_t(v >> 8);
-}
-void put32(std::vector<std::uint8_t>& f, std::size_t at, std::uint32_t v) {
-  put16(f, at, v & 0xFFFFu);
-  put16(f, at + 2, v >> 16);
+void put16(std::uint8_t* p, std::uint32_t v) {
+  p[0] = std::uint8_t(v);
+  p[1] = std::uint8_t(v >> 8);
 }
 
+void put32(std::uint8_t* p, std::uint32_t v) {
+  put16(p, v & 0xFFFFu);
+  put16(p + 2, v >> 16);
+}
+
+// The picture as a file of 3 x 2 pixels; up to 8 bits a pixel with the palette kA, kB.
 std::vector<std::uint8_t> bmp_file(int bpp, bool topDown) {
   const int colours = bpp <= 8 ? 2 : 0;
   const std::size_t rowsAt = 54 + std::size_t(colours) * 4;
   const std::size_t stride = (std::size_t(3 * bpp) + 31) / 32 * 4;
   std::vector<std::uint8_t> f(rowsAt + 2 * stride);
-  f[0] = 'B', f[1] = 'M';
-  put32(f, 2, std::uint32_t(f.size()));
-  put32(f, 10, std::uint32_t(rowsAt));
-  put32(f, 14, 40);
-  put32(f, 18, 3);
-  put32(f, 22, topDown ? std::uint32_t(-2) : 2u);
-  put16(f, 26, 1);
-  put16(f, 28, std::uint32_t(bpp));
-  put32(f, 46, std::uint32_t(colours));
-  for (int i = 0; i < colours; ++i) put32(f, 54 + 4 * i, (i == 0 ? kA : kB) & 0xFFFFFFu);
+  std::uint8_t* h = f.data();
+  h[0] = 'B', h[1] = 'M';
+  put32(h + 2, std::uint32_t(f.size()));
+  put32(h + 10, std::uint32_t(rowsAt));
+  put32(h + 14, 40);
+  put32(h + 18, 3);
+  put32(h + 22, topDown ? std::uint32_t(-2) : 2u);
+  put16(h + 26, 1);
+  put16(h + 28, std::uint32_t(bpp));
+  put32(h + 46, std::uint32_t(colours));
+  for (int i = 0; i < colours; ++i) put32(h + 54 + 4 * i, (i == 0 ? kA : kB) & 0xFFFFFFu);
   for (int stored = 0; stored < 2; ++stored) {
     const std::uint32_t* line = kPicture[topDown ? stored : 1 - stored];
-    std::uint8_t* row = &f[rowsAt + stored * stride];
+    std::uint8_t* row = h + rowsAt + stored * stride;
     for (int x = 0; x < 3; ++x) {
-      const std::uint32_t c = line[x];
+      const std::uint32_t c = line[x], index = c == kB ? 1 : 0;
       const std::uint32_t r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-      switch (bpp) {
-        case 1: row[0] |= std::uint8_t((c == kB) << (7 - x)); break;
-        case 4: row[x / 2] |= std::uint8_t((c == kB) << (x % 2 ? 0 : 4)); break;
-        case 8: row[x] = c == kB; break;
-        case 16: put16(f, std::size_t(row - f.data()) + 2 * x, (r >> 3) << 10 | (g >> 3) << 5 | b >> 3); break;
-        default:
-          row[x * (bpp / 8)] = std::uint8_t(b), row[x * (bpp / 8) + 1] = std::uint8_t(g), row[x * (bpp / 8) + 2] = std::uint8_t(r);
-      }
+      if (bpp == 1) row[0] |= std::uint8_t(index << (7 - x));
+      if (bpp == 4) row[x / 2] |= std::uint8_t(index << (x % 2 ? 0 : 4));
+      if (bpp == 8) row[x] = std::uint8_t(index);
+      if (bpp == 16) put16(row + 2 * x, (r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+      if (bpp >= 24) put32(row + x * (bpp / 8), b | g << 8 | r << 16);  // blue, green, red
     }
   }
   return f;
@@ -163,7 +169,8 @@ TEST_F(GuiTest, BmpFilesAreDrawnAtTheImagesOriginWithTheirTopRowOnTop) {
   const struct {
     int bpp;
     bool topDown;
-  } cases[] = {{1, false}, {4, false}, {8, false}, {16, false}, {24, false}, {32, false}, {24, true}};
+  } cases[] = {{1, false},  {4, false},  {8, false}, {16, false},
+               {24, false}, {32, false}, {24, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.bpp << (c.topDown ? " top-down" : " bottom-up"));
     start(16, 16);
@@ -172,7 +179,8 @@ TEST_F(GuiTest, BmpFilesAreDrawnAtTheImagesOriginWithTheirTopRowOnTop) {
     IMAGE_SetBMP(image, file.data(), std::uint32_t(file.size()));
     GUI_Exec();
     for (int y = 0; y < 2; ++y) {
-      for (int x = 0; x < 3; ++x) EXPECT_EQ(shown_pixel(5 + x, 7 + y), kPicture[y][x]) << x << "," << y;
+      for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(shown_pixel(5 + x, 7 + y), kPicture[y][x]) << x << "," << y;
     }
     EXPECT_EQ(shown_pixel(4, 7), kBlack);
     EXPECT_EQ(shown_pixel(5, 9), kBlack);

@@ -13,8 +13,10 @@ std::uint32_t s_color = kWindowColor;
 void cb_fill(WM_MESSAGE* msg) {
   if (msg->MsgId == WM_PAINT) {
     // A 1 x 1 opaque bitmap of the window's colour, stretched over the window.
-    const std::uint32_t word = ((s_color & 0xFFu) << 16) | (s_color & 0xFF00u) | ((s_color >> 16) & 0xFFu);
-    const GUI_BITMAP dot{1, 1, 4, 32, reinterpret_cast<const std::uint8_t*>(&word), nullptr, GUI_DRAW_BMPM8888I};
+    const std::uint32_t word =
+        ((s_color & 0xFFu) << 16) | (s_color & 0xFF00u) | ((s_color >> 16) & 0xFFu);
+    const GUI_BITMAP dot{
+        1, 1, 4, 32, reinterpret_cast<const std::uint8_t*>(&word), nullptr, GUI_DRAW_BMPM8888I};
     GUI_DrawBitmapEx(&dot, 0, 0, 0, 0, 100000, 100000);
   }
 }
@@ -22,8 +24,8 @@ void cb_fill(WM_MESSAGE* msg) {
 TEST_F(GuiTest, InitRunsTheCallOutsAndStartsTheDisplayOnAClearedBufferZero) {
   ASSERT_EQ(start(32, 16), 0);
   const std::vector<Call> expected = {
-      {kGuiXConfig, 0, 0},       {kLcdXConfig, 0, 0},       {LCD_X_SETSIZE, 32, 16},
-      {LCD_X_SETVRAMADDR, 1, 0}, {kGuiXInit, 0, 0},         {LCD_X_INITCONTROLLER, 0, 0},
+      {kGuiXConfig, 0, 0},       {kLcdXConfig, 0, 0}, {LCD_X_SETSIZE, 32, 16},
+      {LCD_X_SETVRAMADDR, 1, 0}, {kGuiXInit, 0, 0},   {LCD_X_INITCONTROLLER, 0, 0},
       {LCD_X_ON, 0, 0},
   };
   EXPECT_EQ(panel().calls, expected);

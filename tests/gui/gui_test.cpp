@@ -11,7 +11,9 @@ Panel s_panel;
 
 Panel& panel() { return s_panel; }
 
-void PrintTo(const Call& call, std::ostream* os) { *os << "{" << call.cmd << ", " << call.a << ", " << call.b << "}"; }
+void PrintTo(const Call& call, std::ostream* os) {
+  *os << "{" << call.cmd << ", " << call.a << ", " << call.b << "}";
+}
 
 int GuiTest::start(int width, int height) {
   s_panel.width = width;
@@ -25,7 +27,8 @@ int GuiTest::start(int width, int height) {
 }
 
 std::uint32_t GuiTest::pixel(int buffer, int x, int y) const {
-  return s_panel.vram.at(std::size_t(buffer) * s_panel.width * s_panel.height + std::size_t(y) * s_panel.width + x);
+  return s_panel.vram.at(std::size_t(buffer) * s_panel.width * s_panel.height +
+                         std::size_t(y) * s_panel.width + x);
 }
 
 std::vector<int> GuiTest::shows() const {

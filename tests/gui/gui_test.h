@@ -29,8 +29,8 @@ struct Panel {
   int width = 160;
   int height = 120;
   std::uint32_t poolBytes = 80000;
-  int initAnswer = 0;          // to LCD_X_INITCONTROLLER
-  bool confirmShown = true;    // GUI_MULTIBUF_Confirm from within LCD_X_SHOWBUFFER
+  int initAnswer = 0;        // to LCD_X_INITCONTROLLER
+  bool confirmShown = true;  // GUI_MULTIBUF_Confirm from within LCD_X_SHOWBUFFER
   GUI_TIMER_TIME now = 0;
   std::vector<std::uint32_t> vram;  // both buffers
   std::vector<std::uint8_t> pool;
@@ -49,7 +49,7 @@ class GuiTest : public ::testing::Test {
 
   std::uint32_t pixel(int buffer, int x, int y) const;
   std::uint32_t shown_pixel(int x, int y) const { return pixel(shown(), x, y); }
-  int shown() const;  // the buffer of the last LCD_X_SHOWBUFFER, 0 before any
+  int shown() const;               // the buffer of the last LCD_X_SHOWBUFFER, 0 before any
   std::vector<int> shows() const;  // indices of every LCD_X_SHOWBUFFER so far
   void fill(int buffer, std::uint32_t color);
 

@@ -82,8 +82,8 @@ void GUI_DrawBitmap(const GUI_BITMAP* pBitmap, int x0, int y0);
 // bitmap's own point (xCenter, yCenter) placed at (x0, y0). The scaled size is the bitmap's
 // size times the magnification, truncated; each drawn pixel takes the source pixel under its
 // centre.
-void GUI_DrawBitmapEx(const GUI_BITMAP* pBitmap, int x0, int y0, int xCenter, int yCenter,
-                      int xMag, int yMag);
+void GUI_DrawBitmapEx(const GUI_BITMAP* pBitmap, int x0, int y0, int xCenter, int yCenter, int xMag,
+                      int yMag);
 
 // ---- memory pool ----------------------------------------------------------------------------
 

@@ -47,7 +47,7 @@ int SLIDER_GetValue(WM_HWIN hObj);
 struct SLIDER_SKINFLEX_PROPS {
   GUI_COLOR aColorFrame[2];  // thumb frame: top and left, bottom and right
   GUI_COLOR aColorInner[2];  // thumb inside: top to bottom
-  GUI_COLOR aColorShaft[3];  // shaft: top edge, bottom edge, inside
+  GUI_COLOR aColorShaft[3];  // shaft: inside top to bottom, its rim (3 pixels thick or more)
   GUI_COLOR ColorTick;
   GUI_COLOR ColorFocus;  // frame of the slider that has the focus
   int TickSize;          // tick length

@@ -88,8 +88,8 @@ int WM_MOTION_Enable(int OnOff);    // old setting
 
 struct GUI_WIDGET_CREATE_INFO;
 
-using GUI_WIDGET_CREATE_FUNC = WM_HWIN(const GUI_WIDGET_CREATE_INFO* pCreateInfo,
-                                       WM_HWIN hParent, int x0, int y0, WM_CALLBACK* cb);
+using GUI_WIDGET_CREATE_FUNC = WM_HWIN(const GUI_WIDGET_CREATE_INFO* pCreateInfo, WM_HWIN hParent,
+                                       int x0, int y0, WM_CALLBACK* cb);
 
 struct GUI_WIDGET_CREATE_INFO {
   GUI_WIDGET_CREATE_FUNC* pfCreateIndirect;
@@ -106,8 +106,8 @@ struct GUI_WIDGET_CREATE_INFO {
 
 // Entry 0 becomes the dialog's window at (x0, y0) plus its own position, with cb; the other
 // entries its items, relative to it. Everything is shown, then the dialog gets WM_INIT_DIALOG.
-WM_HWIN GUI_CreateDialogBox(const GUI_WIDGET_CREATE_INFO* paWidget, int NumWidgets,
-                            WM_CALLBACK* cb, WM_HWIN hParent, int x0, int y0);
+WM_HWIN GUI_CreateDialogBox(const GUI_WIDGET_CREATE_INFO* paWidget, int NumWidgets, WM_CALLBACK* cb,
+                            WM_HWIN hParent, int x0, int y0);
 WM_HWIN WM_GetDialogItem(WM_HWIN hDialog, int Id);  // 0 when none has the Id
 // Hides the dialog at once; the next pass deletes it with its items.
 void GUI_EndDialog(WM_HWIN hDialog, int r);

@@ -1,4 +1,5 @@
 // Bitmaps: the 8888I pixel method and drawing, unscaled and scaled, through any method.
+#include <algorithm>
 #include <cstring>
 
 #include "draw.h"
@@ -15,8 +16,13 @@ GUI_COLOR pixel_8888i(const GUI_BITMAP* pBitmap, int x, int y) {
   return (~word & 0xFF000000u) | ((word & 0xFFu) << 16) | (word & 0xFF00u) | ((word >> 16) & 0xFFu);
 }
 
+constexpr long long kMaxExtent = 0x7FFF;  // beyond any screen
+
+int scaled(long long size, int mag) { return int(std::min(size * mag / 1000, kMaxExtent)); }
+
 bool drawable(const GUI_BITMAP* pBitmap) {
-  return pBitmap != nullptr && pBitmap->pMethods != nullptr && pBitmap->pMethods->pfGetPixel != nullptr;
+  return pBitmap != nullptr && pBitmap->pMethods != nullptr &&
+         pBitmap->pMethods->pfGetPixel != nullptr;
 }
 
 // The source pixel under the centre of the drawn pixel at distance d (>= 0) from the scaled
@@ -35,11 +41,11 @@ void GUI_DrawBitmap(const GUI_BITMAP* pBitmap, int x0, int y0) {
   GUI_DrawBitmapEx(pBitmap, x0, y0, 0, 0, 1000, 1000);
 }
 
-void GUI_DrawBitmapEx(const GUI_BITMAP* pBitmap, int x0, int y0, int xCenter, int yCenter,
-                      int xMag, int yMag) {
+void GUI_DrawBitmapEx(const GUI_BITMAP* pBitmap, int x0, int y0, int xCenter, int yCenter, int xMag,
+                      int yMag) {
   if (!drawable(pBitmap) || xMag <= 0 || yMag <= 0) return;
-  const int width = int((long long)pBitmap->XSize * xMag / 1000);
-  const int height = int((long long)pBitmap->YSize * yMag / 1000);
+  const int width = scaled(pBitmap->XSize, xMag);
+  const int height = scaled(pBitmap->YSize, yMag);
   if (width == 0 || height == 0) return;
   const int left = x0 - int((long long)xCenter * xMag / 1000);
   const int top = y0 - int((long long)yCenter * yMag / 1000);
@@ -48,7 +54,8 @@ void GUI_DrawBitmapEx(const GUI_BITMAP* pBitmap, int x0, int y0, int xCenter, in
   for (int y = r.y0; y <= r.y1; ++y) {
     const int sy = source_of(y - placed.y0, yMag);
     for (int x = r.x0; x <= r.x1; ++x) {
-      gui::draw::blend_pixel(x, y, pBitmap->pMethods->pfGetPixel(pBitmap, source_of(x - placed.x0, xMag), sy));
+      gui::draw::blend_pixel(
+          x, y, pBitmap->pMethods->pfGetPixel(pBitmap, source_of(x - placed.x0, xMag), sy));
     }
   }
 }

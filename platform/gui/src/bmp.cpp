@@ -69,8 +69,8 @@ GUI_COLOR colour_at(const Layout& l, const std::uint8_t* row, int x) {
       return bgr(row + x * 3);
     case 16: {
       const std::uint32_t v = u16(row + x * 2);  // 5 bits each of red, green, blue
-      return 0xFF000000u | five_to_eight((v >> 10) & 31u) << 16 | five_to_eight((v >> 5) & 31u) << 8 |
-             five_to_eight(v & 31u);
+      return 0xFF000000u | five_to_eight((v >> 10) & 31u) << 16 |
+             five_to_eight((v >> 5) & 31u) << 8 | five_to_eight(v & 31u);
     }
     default: {
       const int bit = x * l.bpp;
@@ -94,7 +94,8 @@ void draw_bmp(const std::uint8_t* file, std::uint32_t size, int x0, int y0) {
   const Rect r = draw::clipped(placed);
   for (int y = r.y0; y <= r.y1; ++y) {
     const int line = y - placed.y0;
-    const std::uint8_t* row = l.rows + std::size_t(l.bottomUp ? l.height - 1 - line : line) * l.stride;
+    const std::uint8_t* row =
+        l.rows + std::size_t(l.bottomUp ? l.height - 1 - line : line) * l.stride;
     for (int x = r.x0; x <= r.x1; ++x) draw::blend_pixel(x, y, colour_at(l, row, x - placed.x0));
   }
 }

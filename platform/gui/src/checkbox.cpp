@@ -45,10 +45,13 @@ constexpr std::array<std::uint8_t, kMarkSize * kMarkSize * 4> mark_pixels(std::u
 
 constexpr auto kMarkDisabledPixels = mark_pixels(0x80);
 constexpr auto kMarkEnabledPixels = mark_pixels(0x00);
-constexpr GUI_BITMAP kMarkDisabled{kMarkSize, kMarkSize, kMarkSize * 4, 32, kMarkDisabledPixels.data(),
-                                   nullptr, &GUI_BitmapMethods8888I};
-constexpr GUI_BITMAP kMarkEnabled{kMarkSize, kMarkSize, kMarkSize * 4, 32, kMarkEnabledPixels.data(),
-                                  nullptr, &GUI_BitmapMethods8888I};
+
+constexpr GUI_BITMAP mark(const std::uint8_t* pixels) {
+  return {kMarkSize, kMarkSize, kMarkSize * 4, 32, pixels, nullptr, &GUI_BitmapMethods8888I};
+}
+
+constexpr GUI_BITMAP kMarkDisabled = mark(kMarkDisabledPixels.data());
+constexpr GUI_BITMAP kMarkEnabled = mark(kMarkEnabledPixels.data());
 
 constexpr GUI_COLOR kBoxShadow = 0xFF404040u;
 constexpr GUI_COLOR kBoxLight = 0xFFC0C0C0u;
@@ -116,18 +119,8 @@ void touch(Checkbox& c, const GUI_PID_STATE& state) {
   }
 }
 
-void checkbox_proc(Window* window, WM_MESSAGE* msg) {
-  auto* c = static_cast<Checkbox*>(window);
-  if (msg->MsgId == WM_PAINT) {
-    paint(*c);
-  } else if (msg->MsgId == WM_TOUCH) {
-    touch(*c, *static_cast<const GUI_PID_STATE*>(msg->Data.p));
-  } else {
-    WM_DefaultProc(msg);
-  }
-}
-
-constexpr WindowClass kCheckboxClass{checkbox_proc, kFocusable};
+constexpr WindowClass kCheckboxClass{gui::widgets::touch_widget_proc<Checkbox, paint, touch>,
+                                     kFocusable};
 
 Checkbox* checkbox(WM_HWIN hObj) { return window_of<Checkbox>(hObj, kCheckboxClass); }
 
@@ -137,7 +130,8 @@ Checkbox* checkbox(WM_HWIN hObj) { return window_of<Checkbox>(hObj, kCheckboxCla
 
 WM_HWIN CHECKBOX_CreateEx(int x0, int y0, int xSize, int ySize, WM_HWIN hParent,
                           std::uint32_t WinFlags, int, int Id) {
-  Checkbox* c = create<Checkbox>(kCheckboxClass, {x0, y0, xSize, ySize, hParent, WinFlags, nullptr, Id, 0});
+  Checkbox* c =
+      create<Checkbox>(kCheckboxClass, {x0, y0, xSize, ySize, hParent, WinFlags, nullptr, Id, 0});
   if (c == nullptr) return 0;
   c->look = s_defaults;
   if (c->look.bk == GUI_INVALID_COLOR) c->flags |= kTransparent;

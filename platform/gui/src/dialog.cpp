@@ -6,8 +6,8 @@ using namespace gui::wm;
 
 // ---- exported functions ---------------------------------------------------------------------
 
-WM_HWIN GUI_CreateDialogBox(const GUI_WIDGET_CREATE_INFO* paWidget, int NumWidgets,
-                            WM_CALLBACK* cb, WM_HWIN hParent, int x0, int y0) {
+WM_HWIN GUI_CreateDialogBox(const GUI_WIDGET_CREATE_INFO* paWidget, int NumWidgets, WM_CALLBACK* cb,
+                            WM_HWIN hParent, int x0, int y0) {
   if (paWidget == nullptr || NumWidgets < 1 || paWidget[0].pfCreateIndirect == nullptr) return 0;
   const WM_HWIN hDialog = paWidget[0].pfCreateIndirect(&paWidget[0], hParent, x0, y0, cb);
   if (hDialog == 0) return 0;

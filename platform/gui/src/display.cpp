@@ -46,8 +46,6 @@ namespace gui::display {
 
 void reset() { s_top = nullptr; }
 
-GUI_DEVICE* device() { return s_top; }
-
 Rect screen() { return s_top ? s_top->pDeviceAPI->pfGetRect(s_top) : Rect{0, 0, -1, -1}; }
 
 void fill(const Rect& r, GUI_COLOR color) {
@@ -61,7 +59,8 @@ void set_pixel(int x, int y, GUI_COLOR color) {
 }
 
 GUI_COLOR get_pixel(int x, int y) {
-  return s_top ? s_top->pColorConvAPI->pfIndex2Color(s_top->pDeviceAPI->pfGetPixel(s_top, x, y)) : 0;
+  return s_top ? s_top->pColorConvAPI->pfIndex2Color(s_top->pDeviceAPI->pfGetPixel(s_top, x, y))
+               : 0;
 }
 
 void select_buffer(int index) {

@@ -40,11 +40,10 @@ namespace gui::display {
 
 void reset();
 
-// The top device of layer 0, or nullptr before LCD_X_Config has made one.
-GUI_DEVICE* device();
 Rect screen();  // the display's visible area; empty without a device
 
-// Drawing through the top device, coordinates inside screen(); no effect without a device.
+// Drawing through the top device of layer 0, coordinates inside screen(); no effect before
+// LCD_X_Config has made a device.
 void fill(const Rect& r, GUI_COLOR color);
 void set_pixel(int x, int y, GUI_COLOR color);
 GUI_COLOR get_pixel(int x, int y);

@@ -3,15 +3,39 @@
 
 #include "display.h"
 
-// ---- variables ------------------------------------------------------------------------------
+// ---- local definitions ----------------------------------------------------------------------
 
 namespace {
 
 constexpr gui::Rect kNothing{0, 0, -1, -1};
+constexpr GUI_COLOR kDefaultBkColor = 0xFF000000u;
 
-constinit gui::draw::Context s_context{kNothing, 0, 0, gui::draw::kDefaultBkColor, gui::draw::kDefaultColor,
-                             nullptr};
+// ---- types ----------------------------------------------------------------------------------
+
+struct Context {
+  gui::Rect clip;  // screen coordinates
+  int xOrg;        // screen position of the window's (0, 0)
+  int yOrg;
+  GUI_COLOR bkColor;
+};
+
+// ---- variables ------------------------------------------------------------------------------
+
+constinit Context s_context{kNothing, 0, 0, kDefaultBkColor};
+// The font text would be drawn in; no operation of this library draws text.
 constinit const GUI_FONT* s_defaultFont = &GUI_Font6x8;
+
+// ---- local functions ------------------------------------------------------------------------
+
+GUI_COLOR mix(GUI_COLOR fg, GUI_COLOR bg, unsigned alpha) {
+  GUI_COLOR out = 0xFF000000u;
+  for (unsigned shift = 0; shift < 24; shift += 8) {
+    const unsigned f = (fg >> shift) & 0xFFu;
+    const unsigned b = (bg >> shift) & 0xFFu;
+    out |= ((f * alpha + b * (255u - alpha) + 127u) / 255u) << shift;
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -36,27 +60,12 @@ void reset_defaults() { s_defaultFont = &GUI_Font6x8; }
 void reset() { begin_paint(display::screen(), 0, 0); }
 
 void begin_paint(const Rect& clip, int xOrg, int yOrg) {
-  s_context = {intersection(clip, display::screen()), xOrg, yOrg, kDefaultBkColor, kDefaultColor,
-               s_defaultFont};
+  s_context = {intersection(clip, display::screen()), xOrg, yOrg, kDefaultBkColor};
 }
-
-const Context& context() { return s_context; }
 
 Rect to_screen(const Rect& r) { return r.moved(s_context.xOrg, s_context.yOrg); }
 
 Rect clipped(const Rect& screenRect) { return intersection(screenRect, s_context.clip); }
-
-void fill(const Rect& r, GUI_COLOR color) { display::fill(r, color); }
-
-GUI_COLOR mix(GUI_COLOR fg, GUI_COLOR bg, unsigned alpha) {
-  GUI_COLOR out = 0xFF000000u;
-  for (unsigned shift = 0; shift < 24; shift += 8) {
-    const unsigned f = (fg >> shift) & 0xFFu;
-    const unsigned b = (bg >> shift) & 0xFFu;
-    out |= ((f * alpha + b * (255u - alpha) + 127u) / 255u) << shift;
-  }
-  return out;
-}
 
 void blend_pixel(int x, int y, GUI_COLOR color) {
   const unsigned alpha = color >> 24;
@@ -65,7 +74,7 @@ void blend_pixel(int x, int y, GUI_COLOR color) {
 }
 
 void fill_rect(int x0, int y0, int x1, int y1, GUI_COLOR color) {
-  fill(clipped(to_screen({x0, y0, x1, y1})), color);
+  display::fill(clipped(to_screen({x0, y0, x1, y1})), color);
 }
 
 void frame(int x0, int y0, int x1, int y1, GUI_COLOR topLeft, GUI_COLOR bottomRight) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constinit int s_passDepth = 0;  // passes run inside callbacks of a pass
+constinit int s_passDepth = 0;  // passes running: more than one inside a callback of a pass
 
 }  // namespace
 

@@ -54,8 +54,8 @@ WM_HWIN IMAGE_CreateEx(int x0, int y0, int xSize, int ySize, WM_HWIN hParent,
 }
 
 // Dialog items appear with their dialog.
-WM_HWIN IMAGE_CreateIndirect(const GUI_WIDGET_CREATE_INFO* pCreateInfo, WM_HWIN hParent,
-                             int x0, int y0, WM_CALLBACK*) {
+WM_HWIN IMAGE_CreateIndirect(const GUI_WIDGET_CREATE_INFO* pCreateInfo, WM_HWIN hParent, int x0,
+                             int y0, WM_CALLBACK*) {
   const GUI_WIDGET_CREATE_INFO& ci = *pCreateInfo;
   return create_image({ci.x0 + x0, ci.y0 + y0, ci.xSize, ci.ySize, hParent, ci.Flags | WM_CF_SHOW,
                        nullptr, ci.Id, int(ci.NumExtraBytes)});

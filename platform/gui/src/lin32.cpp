@@ -33,7 +33,9 @@ const Lin32* state(const GUI_DEVICE* device) { return static_cast<const Lin32*>(
 
 std::size_t buffer_words(const Lin32& s) { return std::size_t(s.vxSize) * std::size_t(s.vySize); }
 
-std::uint32_t* buffer(const Lin32& s, int index) { return s.vram + buffer_words(s) * std::size_t(index); }
+std::uint32_t* buffer(const Lin32& s, int index) {
+  return s.vram + buffer_words(s) * std::size_t(index);
+}
 
 std::uint32_t* pixel(GUI_DEVICE* device, int x, int y) {
   const Lin32& s = *state(device);
@@ -115,7 +117,7 @@ GUI_COLOR same_color(LCD_PIXELINDEX index) { return index; }
 // ---- exported variables ---------------------------------------------------------------------
 
 const GUI_DEVICE_API GUIDRV_Lin32Api = {
-    set_size, set_vsize, set_vram, get_rect, select_buffer,
+    set_size,    set_vsize, set_vram,  get_rect,  select_buffer,
     copy_buffer, fill_rect, set_pixel, get_pixel,
 };
 

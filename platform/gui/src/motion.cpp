@@ -8,7 +8,9 @@
 // when the window manager takes a state: pointer states carry none.
 #include "motion.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "wm.h"
 
@@ -18,11 +20,11 @@ namespace gui::motion {
 
 namespace {
 
-constexpr int kThreshold = 8;     // pixels from the press before a drag starts
-constexpr int kThrowTime = 50;    // the release speed carries the target this much further on
-constexpr int kHoldTime = 100;    // a finger resting this long before it lifts throws nothing
-constexpr int kGlideTime = 300;   // from release to the final move
-constexpr int kStepPeriod = 10;   // at most one glide step in this time
+constexpr int kThreshold = 8;    // pixels from the press before a drag starts
+constexpr int kThrowTime = 50;   // the release speed carries the target this much further on
+constexpr int kHoldTime = 100;   // a finger resting this long before it lifts throws nothing
+constexpr int kGlideTime = 300;  // from release to the final move
+constexpr int kStepPeriod = 10;  // at most one glide step in this time
 constexpr std::uint32_t kManagedX = WM_CF_MOTION_X | WM_MOTION_MANAGE_BY_WINDOW;
 
 // ---- types ----------------------------------------------------------------------------------
@@ -61,11 +63,17 @@ int elapsed(GUI_TIMER_TIME since, GUI_TIMER_TIME now) {
   return static_cast<int>(static_cast<unsigned>(now) - static_cast<unsigned>(since));
 }
 
+// Positions are the window's answers: kept in range whatever it answers.
+int to_int(long long v) {
+  return int(
+      std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // Half-way positions go away from zero.
-int nearest(int pos, int snap) {
+long long nearest(long long pos, int snap) {
   if (snap <= 0) return pos;
-  int q = pos / snap;
-  if (2 * std::abs(pos % snap) >= snap) q += pos < 0 ? -1 : 1;
+  long long q = pos / snap;
+  if (2 * std::llabs(pos % snap) >= snap) q += pos < 0 ? -1 : 1;
   return q * snap;
 }
 
@@ -112,7 +120,7 @@ void finish() {
   s_motion.phase = Phase::idle;
   s_motion.window = nullptr;
   const int pos = position_of(window);
-  move(window, nearest(pos, s_motion.snap) - pos, true);
+  move(window, to_int(nearest(pos, s_motion.snap) - pos), true);
 }
 
 void press(const GUI_PID_STATE& state, GUI_TIMER_TIME now) {
@@ -163,7 +171,7 @@ void release(GUI_TIMER_TIME now) {
     const int pos = position_of(s_motion.window);
     s_motion.from = pos;
     s_motion.sent = pos;
-    s_motion.to = nearest(pos + throw_distance(now), s_motion.snap);
+    s_motion.to = to_int(nearest((long long)pos + throw_distance(now), s_motion.snap));
     s_motion.start = now;
     s_motion.lastStep = now;
     s_motion.phase = Phase::gliding;
@@ -200,11 +208,12 @@ bool step() {
   if (elapsed(s_motion.lastStep, now) < kStepPeriod) return false;
   s_motion.lastStep = now;
   // Ease out: the speed falls linearly to 0 at the end.
-  const long left = kGlideTime - t;
-  const long square = long(kGlideTime) * kGlideTime;
-  const int want = s_motion.from + int(long(s_motion.to - s_motion.from) * (square - left * left) / square);
+  const long long left = kGlideTime - t;
+  const long long square = (long long)kGlideTime * kGlideTime;
+  const long long way = (long long)s_motion.to - s_motion.from;
+  const int want = to_int(s_motion.from + way * (square - left * left) / square);
   if (want == s_motion.sent) return false;
-  const int dx = want - s_motion.sent;
+  const int dx = to_int((long long)want - s_motion.sent);
   s_motion.sent = want;
   move(s_motion.window, dx, false);
   return true;

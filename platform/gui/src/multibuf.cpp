@@ -14,7 +14,7 @@ constexpr int kMaxBuffers = 3;
 
 struct Layer {
   int count = 0;
-  int back = 0;  // the buffer drawn into
+  int back = 0;              // the buffer drawn into
   volatile int front = 0;    // the buffer on the screen
   volatile int pending = 0;  // handed to the display and not yet confirmed; -1 none
   int nesting = 0;

@@ -6,7 +6,7 @@
 namespace gui::pid {
 
 void reset();
-bool active();  // a state has been stored since the start
+bool active();                    // a state has been stored since the start
 bool take(GUI_PID_STATE& state);  // the oldest waiting state; false when none waits
 
 }  // namespace gui::pid

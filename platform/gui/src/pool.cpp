@@ -24,6 +24,8 @@ struct Header {
 };
 static_assert(sizeof(Header) % kAlign == 0);
 
+constexpr std::uint32_t kMinBlock = sizeof(Header) + kAlign;
+
 struct Pool {
   std::uint8_t* base = nullptr;
   std::uint32_t size = 0;
@@ -34,8 +36,6 @@ struct Pool {
 constinit Pool s_pool;
 
 // ---- local functions ------------------------------------------------------------------------
-
-constexpr std::uint32_t kMinBlock = sizeof(Header) + kAlign;
 
 std::uint32_t size_of(const Header* h) { return h->sizeAndMarks & ~kMarks; }
 bool used(const Header* h) { return (h->sizeAndMarks & kUsed) != 0; }
@@ -125,8 +125,10 @@ void* window_at(std::int32_t offset) {
   // Walking the blocks makes a stale or made-up handle harmless.
   for (Header* h = header_at(0); h != nullptr; h = next_of(h)) {
     const auto payload = static_cast<std::int32_t>(offset_of_header(h) + sizeof(Header));
-    if (payload > offset) return nullptr;
-    if (payload == offset) return (h->sizeAndMarks & (kUsed | kWindow)) == (kUsed | kWindow) ? h + 1 : nullptr;
+    if (payload > offset) break;
+    if (payload == offset) {
+      return (h->sizeAndMarks & (kUsed | kWindow)) == (kUsed | kWindow) ? h + 1 : nullptr;
+    }
   }
   return nullptr;
 }

@@ -1,6 +1,6 @@
-// The SLIDER widget, horizontal, drawn with the flexible skin: a shaft along the thumb's path,
-// tick marks below it and the thumb, with a focus frame along the edges. It is transparent:
-// what lies beneath shows around the shaft.
+// The SLIDER widget, horizontal, drawn with the flexible skin: a shaft along the thumb's path
+// with a rim, tick marks below it and the thumb, with a focus frame along the edges. It is
+// transparent: what lies beneath shows around the shaft.
 #include <algorithm>
 
 #include "draw.h"
@@ -16,13 +16,20 @@ namespace {
 
 constexpr int kThumbWidth = 10;
 
+// Greys; the pressed thumb is bluish.
+constexpr SLIDER_SKINFLEX_PROPS default_props(GUI_COLOR innerTop, GUI_COLOR innerBottom) {
+  return {.aColorFrame = {0xFF7C7C7Cu, 0xFF505050u},
+          .aColorInner = {innerTop, innerBottom},
+          .aColorShaft = {0xFF909090u, 0xFFE8E8E8u, 0xFFC0C0C0u},
+          .ColorTick = 0xFF000000u,
+          .ColorFocus = 0xFF000000u,
+          .TickSize = 3,
+          .ShaftSize = 3};
+}
+
 constexpr SLIDER_SKINFLEX_PROPS kDefaultProps[2] = {
-    // pressed: the thumb turns bluish
-    {{0xFF7C7C7Cu, 0xFF505050u}, {0xFFDCEBFAu, 0xFFA8C8ECu}, {0xFF909090u, 0xFFE8E8E8u, 0xFFC0C0C0u},
-     0xFF000000u, 0xFF000000u, 3, 3},
-    // unpressed
-    {{0xFF7C7C7Cu, 0xFF505050u}, {0xFFF4F4F4u, 0xFFD0D0D0u}, {0xFF909090u, 0xFFE8E8E8u, 0xFFC0C0C0u},
-     0xFF000000u, 0xFF000000u, 3, 3},
+    default_props(0xFFDCEBFAu, 0xFFA8C8ECu),  // SLIDER_SKINFLEX_PI_PRESSED
+    default_props(0xFFF4F4F4u, 0xFFD0D0D0u),  // SLIDER_SKINFLEX_PI_UNPRESSED
 };
 
 // ---- types ----------------------------------------------------------------------------------
@@ -56,16 +63,16 @@ Layout layout_of(const Slider& s, const SLIDER_SKINFLEX_PROPS& props) {
 }
 
 int offset_of(const Slider& s, int value, int travel) {
-  const long range = long(s.max) - s.min;
-  return range > 0 ? int((long(value) - s.min) * travel / range) : 0;
+  const long long range = (long long)s.max - s.min;
+  return range > 0 ? int(((long long)value - s.min) * travel / range) : 0;
 }
 
 // The nearest value to the point.
 int value_at(const Slider& s, int x, const Layout& l) {
-  const long range = long(s.max) - s.min;
+  const long long range = (long long)s.max - s.min;
   if (range <= 0 || l.travel == 0) return s.min;
-  const long pos = std::clamp(x - l.start, 0, l.travel);
-  return int(s.min + (2 * pos * range + l.travel) / (2L * l.travel));
+  const long long pos = std::clamp(x - l.start, 0, l.travel);
+  return int(s.min + (2 * pos * range + l.travel) / (2LL * l.travel));
 }
 
 GUI_COLOR gradient(GUI_COLOR from, GUI_COLOR to, int step, int steps) {
@@ -81,16 +88,18 @@ GUI_COLOR gradient(GUI_COLOR from, GUI_COLOR to, int step, int steps) {
 
 void paint(const Slider& s) {
   using gui::draw::fill_rect;
-  const SLIDER_SKINFLEX_PROPS& p = s_props[s.pressed ? SLIDER_SKINFLEX_PI_PRESSED : SLIDER_SKINFLEX_PI_UNPRESSED];
+  const SLIDER_SKINFLEX_PROPS& p =
+      s_props[s.pressed ? SLIDER_SKINFLEX_PI_PRESSED : SLIDER_SKINFLEX_PI_UNPRESSED];
   const Layout l = layout_of(s, p);
   const int end = l.start + l.travel;
   if (p.ShaftSize > 0) {
     const int y0 = (l.thumbTop + l.thumbBottom) / 2 - p.ShaftSize / 2;
     const int y1 = y0 + p.ShaftSize - 1;
-    fill_rect(l.start, y0, end, y1, p.aColorShaft[2]);
-    if (p.ShaftSize >= 2) {
-      fill_rect(l.start, y0, end, y0, p.aColorShaft[0]);
-      fill_rect(l.start, y1, end, y1, p.aColorShaft[1]);
+    const int rim = p.ShaftSize >= 3 ? 1 : 0;
+    if (rim) gui::draw::frame(l.start, y0, end, y1, p.aColorShaft[2], p.aColorShaft[2]);
+    for (int y = y0 + rim; y <= y1 - rim; ++y) {
+      fill_rect(l.start + rim, y, end - rim, y,
+                gradient(p.aColorShaft[0], p.aColorShaft[1], y - y0 - rim, y1 - y0 - 2 * rim));
     }
   }
   for (int i = 0; i < s.numTicks; ++i) {
@@ -101,7 +110,8 @@ void paint(const Slider& s) {
   const int x1 = x0 + kThumbWidth - 1;
   const int rows = l.thumbBottom - l.thumbTop - 1;
   for (int y = l.thumbTop + 1; y < l.thumbBottom; ++y) {
-    fill_rect(x0 + 1, y, x1 - 1, y, gradient(p.aColorInner[0], p.aColorInner[1], y - l.thumbTop - 1, rows - 1));
+    fill_rect(x0 + 1, y, x1 - 1, y,
+              gradient(p.aColorInner[0], p.aColorInner[1], y - l.thumbTop - 1, rows - 1));
   }
   gui::draw::frame(x0, l.thumbTop, x1, l.thumbBottom, p.aColorFrame[0], p.aColorFrame[1]);
   if (focus() == &s) gui::widgets::draw_focus(&s, p.ColorFocus);
@@ -126,18 +136,8 @@ void touch(Slider& s, const GUI_PID_STATE& state) {
   if (changed) notify_parent(&s, WM_NOTIFICATION_VALUE_CHANGED);
 }
 
-void slider_proc(Window* window, WM_MESSAGE* msg) {
-  auto* s = static_cast<Slider*>(window);
-  if (msg->MsgId == WM_PAINT) {
-    paint(*s);
-  } else if (msg->MsgId == WM_TOUCH) {
-    touch(*s, *static_cast<const GUI_PID_STATE*>(msg->Data.p));
-  } else {
-    WM_DefaultProc(msg);
-  }
-}
-
-constexpr WindowClass kSliderClass{slider_proc, kTransparent | kFocusable};
+constexpr WindowClass kSliderClass{gui::widgets::touch_widget_proc<Slider, paint, touch>,
+                                   kTransparent | kFocusable};
 
 Slider* slider(WM_HWIN hObj) { return window_of<Slider>(hObj, kSliderClass); }
 
@@ -147,7 +147,8 @@ Slider* slider(WM_HWIN hObj) { return window_of<Slider>(hObj, kSliderClass); }
 
 WM_HWIN SLIDER_CreateEx(int x0, int y0, int xSize, int ySize, WM_HWIN hParent,
                         std::uint32_t WinFlags, int, int Id) {
-  return handle(create<Slider>(kSliderClass, {x0, y0, xSize, ySize, hParent, WinFlags, nullptr, Id, 0}));
+  return handle(
+      create<Slider>(kSliderClass, {x0, y0, xSize, ySize, hParent, WinFlags, nullptr, Id, 0}));
 }
 
 void SLIDER_SetRange(WM_HWIN hObj, int Min, int Max) {

@@ -26,9 +26,10 @@ WM_HWIN WINDOW_CreateEx(int x0, int y0, int xSize, int ySize, WM_HWIN hParent,
 }
 
 // Dialog items appear with their dialog.
-WM_HWIN WINDOW_CreateIndirect(const GUI_WIDGET_CREATE_INFO* pCreateInfo, WM_HWIN hParent,
-                              int x0, int y0, WM_CALLBACK* cb) {
+WM_HWIN WINDOW_CreateIndirect(const GUI_WIDGET_CREATE_INFO* pCreateInfo, WM_HWIN hParent, int x0,
+                              int y0, WM_CALLBACK* cb) {
   const GUI_WIDGET_CREATE_INFO& ci = *pCreateInfo;
-  return handle(create<Window>(kWindowClass, {ci.x0 + x0, ci.y0 + y0, ci.xSize, ci.ySize, hParent,
-                                              ci.Flags | WM_CF_SHOW, cb, ci.Id, int(ci.NumExtraBytes)}));
+  return handle(
+      create<Window>(kWindowClass, {ci.x0 + x0, ci.y0 + y0, ci.xSize, ci.ySize, hParent,
+                                    ci.Flags | WM_CF_SHOW, cb, ci.Id, int(ci.NumExtraBytes)}));
 }

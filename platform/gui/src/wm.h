@@ -47,7 +47,7 @@ struct Window {
   int height() const { return y1 - y0 + 1; }
 };
 
-// Deepest window: the desktop is at depth 0.
+// Levels of the tree, the desktop the first: the walks keep one clip a level on the stack.
 inline constexpr int kMaxDepth = 8;
 
 struct CreateArgs {
@@ -124,7 +124,6 @@ void for_each_visible(const Rect& area, Visit&& visit) {
 // The part of the window on the screen: its area cut down by its ancestors; empty while it or
 // one of them is hidden.
 Rect visible_area(const Window* window);
-bool is_in(const Window* window, const Window* ancestor);  // window or one of its descendants
 
 void send(Window* window, WM_MESSAGE* msg);
 void send(Window* window, int msgId, void* data = nullptr);
@@ -145,7 +144,7 @@ bool paint();  // every invalid area into one frame; false when nothing was inva
 void reset_input();
 Window* hit(int x, int y);  // the topmost visible window at the point
 Window* focus();
-bool handle_pointer();  // one state from the queue; false when none waited
+bool handle_pointer();              // one state from the queue; false when none waited
 void forget(const Window* window);  // before a window is deleted
 
 }  // namespace gui::wm

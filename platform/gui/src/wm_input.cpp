@@ -58,7 +58,6 @@ bool handle_pointer() {
   // Everything is settled before a message goes out: a callback may run a nested pass.
   s_pointer.last = state;
   s_pointer.haveLast = true;
-  if (motion::enabled()) motion::on_pointer(state, wasPressed);
   Window* target = s_pointer.capture != nullptr ? s_pointer.capture : hit(state.x, state.y);
   if (!state.Pressed) {
     s_pointer.capture = nullptr;
@@ -66,6 +65,7 @@ bool handle_pointer() {
     s_pointer.capture = target;
     if (target != nullptr && (target->flags & kFocusable)) set_focus(target);
   }
+  if (motion::enabled()) motion::on_pointer(state, wasPressed);
   if (target == nullptr) return true;
   GUI_PID_STATE local = state;
   local.x -= target->x0;

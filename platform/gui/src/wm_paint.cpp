@@ -86,11 +86,11 @@ void invalidate_area(const Rect& screenArea) {
 bool paint() {
   if (s_painting || s_invalid.count == 0) return false;
   // Areas invalidated while painting wait for the next pass.
-  const Areas todo = s_invalid;
+  const Areas due = s_invalid;
   s_invalid.count = 0;
   s_painting = true;
   if (s_multibuf) GUI_MULTIBUF_Begin();
-  for (int i = 0; i < todo.count; ++i) paint_area(todo.area[i]);
+  for (int i = 0; i < due.count; ++i) paint_area(due.area[i]);
   if (s_multibuf) GUI_MULTIBUF_End();
   draw::reset();
   s_painting = false;

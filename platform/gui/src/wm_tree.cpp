@@ -30,8 +30,9 @@ void desktop_proc(Window* window, WM_MESSAGE* msg) {
 constexpr WindowClass kDesktopClass{desktop_proc, 0};
 constexpr WindowClass kPlainClass{nullptr, 0};
 
-std::int16_t coordinate(long value) {
-  return static_cast<std::int16_t>(std::clamp<long>(value, -kCoordinateLimit, kCoordinateLimit));
+std::int16_t coordinate(long long value) {
+  return static_cast<std::int16_t>(
+      std::clamp<long long>(value, -kCoordinateLimit, kCoordinateLimit));
 }
 
 int depth_of(const Window* window) {
@@ -104,7 +105,9 @@ Window* desktop() { return s_desktop; }
 
 WM_HWIN handle(const Window* window) { return window != nullptr ? pool::offset_of(window) : 0; }
 
-Window* window(WM_HWIN hWin) { return hWin != 0 ? static_cast<Window*>(pool::window_at(hWin)) : nullptr; }
+Window* window(WM_HWIN hWin) {
+  return hWin != 0 ? static_cast<Window*>(pool::window_at(hWin)) : nullptr;
+}
 
 void* alloc_window(std::size_t bytes) { return pool::alloc(bytes, pool::Kind::window); }
 
@@ -117,10 +120,10 @@ Window* link(Window* w, const WindowClass& cls, const CreateArgs& args) {
   w->cls = &cls;
   w->cb = args.cb;
   w->parent = parent;
-  w->x0 = coordinate(long(parent->x0) + args.x0);
-  w->y0 = coordinate(long(parent->y0) + args.y0);
-  w->x1 = coordinate(long(w->x0) + args.width - 1);
-  w->y1 = coordinate(long(w->y0) + args.height - 1);
+  w->x0 = coordinate((long long)parent->x0 + args.x0);
+  w->y0 = coordinate((long long)parent->y0 + args.y0);
+  w->x1 = coordinate((long long)w->x0 + args.width - 1);
+  w->y1 = coordinate((long long)w->y0 + args.height - 1);
   w->id = static_cast<std::int16_t>(args.id);
   w->flags = cls.flags;
   if (args.style & WM_CF_SHOW) w->flags |= kVisible;
@@ -139,13 +142,6 @@ Rect visible_area(const Window* window) {
     area = intersection(area, w->rect());
   }
   return area;
-}
-
-bool is_in(const Window* window, const Window* ancestor) {
-  for (const Window* w = window; w != nullptr; w = w->parent) {
-    if (w == ancestor) return true;
-  }
-  return false;
 }
 
 void send(Window* window, WM_MESSAGE* msg) {
@@ -200,7 +196,8 @@ WM_HWIN WM_GetDesktopWindow() { return handle(desktop()); }
 
 WM_HWIN WM_CreateWindowAsChild(int x0, int y0, int width, int height, WM_HWIN hParent,
                                std::uint32_t Style, WM_CALLBACK* cb, int NumExtraBytes) {
-  return handle(create<Window>(kPlainClass, {x0, y0, width, height, hParent, Style, cb, 0, NumExtraBytes}));
+  return handle(
+      create<Window>(kPlainClass, {x0, y0, width, height, hParent, Style, cb, 0, NumExtraBytes}));
 }
 
 void WM_ShowWindow(WM_HWIN hWin) {

@@ -1,0 +1,166 @@
+// Motion support on a window that moves a strip itself, kept within -130 to 130 and snapping
+// to multiples of 130, as the carousel does.
+#include "gui_test.h"
+
+namespace gui_test {
+namespace {
+
+struct Motion {
+  int cmd;
+  int dx;
+  int final;
+  bool operator==(const Motion&) const = default;
+};
+
+void PrintTo(const Motion& m, std::ostream* os) {
+  *os << "{" << m.cmd << ", " << m.dx << ", " << m.final << "}";
+}
+
+std::vector<Motion> s_motions;
+int s_pos;
+std::uint32_t s_flags;
+
+void cb_strip(WM_MESSAGE* msg) {
+  if (msg->MsgId != WM_MOTION) return;
+  auto* info = static_cast<WM_MOTION_INFO*>(msg->Data.p);
+  s_motions.push_back({info->Cmd, info->dx, info->FinalMove});
+  if (info->Cmd == WM_MOTION_INIT) {
+    info->Flags = s_flags;
+    info->SnapX = 130;
+  } else if (info->Cmd == WM_MOTION_GETPOS) {
+    info->xPos = s_pos;
+  } else if (info->Cmd == WM_MOTION_MOVE && s_pos + info->dx >= -130 && s_pos + info->dx <= 130) {
+    s_pos += info->dx;
+    WM_InvalidateWindow(msg->hWin);
+  }
+}
+
+class MotionTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    start(400, 120);
+    WM_CreateWindowAsChild(0, 0, 400, 120, 0, WM_CF_SHOW, cb_strip, 0);
+    GUI_Exec();
+    s_motions.clear();
+    s_pos = 130;
+    s_flags = WM_CF_MOTION_X | WM_MOTION_MANAGE_BY_WINDOW;
+  }
+
+  // The finger at each x in turn, one touch poll (50 ms) apart, then lifted 50 ms later.
+  void swipe(const std::vector<int>& xs) {
+    for (int x : xs) {
+      press(x, 60);
+      advance(50);
+    }
+    release();
+  }
+
+  // Lets time pass in GUI task loops until the gesture's final move.
+  void glide() {
+    for (int t = 0; t < 2000 && (s_motions.empty() || !s_motions.back().final); t += 20) {
+      advance(20);
+      GUI_Exec();
+    }
+  }
+
+  std::vector<Motion> moves_between_positions() const {
+    std::vector<Motion> moves;
+    bool afterFirst = false;
+    for (const Motion& m : s_motions) {
+      if (m.cmd == WM_MOTION_GETPOS) {
+        if (afterFirst) break;
+        afterFirst = true;
+      } else if (afterFirst) {
+        moves.push_back(m);
+      }
+    }
+    return moves;
+  }
+};
+
+TEST_F(MotionTest,
+       APressWithoutADragPastTheThresholdOrOnAWindowNotAskingForMotionGivesOnlyTheInit) {
+  const struct {
+    const char* name;
+    std::uint32_t flags;
+    std::vector<int> xs;
+  } cases[] = {
+      {"tap with a slight slide", WM_CF_MOTION_X | WM_MOTION_MANAGE_BY_WINDOW, {100, 103, 97}},
+      {"drag on a window without motion", 0, {100, 60, 20}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s_motions.clear();
+    s_flags = c.flags;
+    swipe(c.xs);
+    glide();
+    EXPECT_EQ(s_motions, (std::vector<Motion>{{WM_MOTION_INIT, 0, 0}}));
+    EXPECT_EQ(s_pos, 130);
+  }
+}
+
+TEST_F(MotionTest, ADragMovesByTheFingerThenGlidesToAMultipleOfTheSnapDistance) {
+  swipe({200, 190, 150, 120});
+  const std::vector<Motion> drag = {
+      {WM_MOTION_INIT, 0, 0},   {WM_MOTION_MOVE, -10, 0}, {WM_MOTION_MOVE, -40, 0},
+      {WM_MOTION_MOVE, -30, 0}, {WM_MOTION_GETPOS, 0, 0},
+  };
+  ASSERT_EQ(s_motions, drag);
+  EXPECT_EQ(GUI_Exec(), 0);  // the glide moves only as time passes
+  glide();
+  const std::vector<Motion> glideMoves = moves_between_positions();
+  ASSERT_GE(glideMoves.size(), 2u);
+  for (const Motion& m : glideMoves) {
+    EXPECT_EQ(m.cmd, WM_MOTION_MOVE);
+    EXPECT_LT(m.dx, 0);
+    EXPECT_EQ(m.final, 0);
+  }
+  EXPECT_EQ(s_motions.back().cmd, WM_MOTION_MOVE);
+  EXPECT_EQ(s_motions.back().final, 1);
+  EXPECT_EQ(s_motions[s_motions.size() - 2].cmd, WM_MOTION_GETPOS);
+  EXPECT_EQ(s_pos, 0);  // 50 at the release, carried towards 0 by the drag's speed
+}
+
+TEST_F(MotionTest, TheLastMoveLandsOnTheNearestMultipleFromThePositionTheWindowHolds) {
+  const struct {
+    const char* name;
+    std::vector<int> xs;
+    int landing;
+  } cases[] = {
+      {"slow drag back to the start", {100, 90, 85, 80, 78, 78, 78}, 130},
+      {"flick one step on", {150, 90}, 0},
+      {"flick past the end: the window refuses, the last move corrects", {20, 140}, 130},
+      {"two steps", {300, 260, 200, 140, 80, 40, 40, 40}, -130},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s_motions.clear();
+    s_pos = 130;
+    swipe(c.xs);
+    glide();
+    EXPECT_EQ(s_pos, c.landing);
+    ASSERT_FALSE(s_motions.empty());
+    EXPECT_EQ(s_motions.back().final, 1);
+  }
+}
+
+TEST_F(MotionTest, APressDuringTheGlideGoesOnWithTheSameGesture) {
+  swipe({200, 150});  // released at 80
+  advance(20);
+  GUI_Exec();  // one glide step
+  s_motions.clear();
+  press(100, 60);
+  advance(50);
+  press(80, 60);
+  EXPECT_EQ(s_motions, (std::vector<Motion>{{WM_MOTION_MOVE, -20, 0}}));
+  advance(50);
+  release();
+  glide();
+  EXPECT_EQ(s_motions[1].cmd, WM_MOTION_GETPOS);
+  EXPECT_EQ(s_pos % 130, 0);
+  EXPECT_EQ(s_motions.back().final, 1);
+}
+
+}  // namespace
+}  // namespace gui_test
