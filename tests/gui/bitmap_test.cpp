@@ -9,16 +9,6 @@ namespace {
 
 constexpr std::uint32_t kBlack = 0xFF000000u;
 
-GUI_BITMAP bitmap_of(const std::vector<std::uint32_t>& words, int width) {
-  return {std::uint16_t(width),
-          std::uint16_t(words.size() / width),
-          std::uint16_t(width * 4),
-          32,
-          reinterpret_cast<const std::uint8_t*>(words.data()),
-          nullptr,
-          GUI_DRAW_BMPM8888I};
-}
-
 TEST_F(GuiTest, PixelWordsBecomeColoursAndBlendByTheirAlpha) {
   const struct {
     std::uint32_t word;  // red in bits 7-0, blue in 23-16, 255 - alpha in 31-24

@@ -11,14 +11,10 @@ constexpr std::uint32_t kWindowColor = 0xFF00FF00u;
 std::uint32_t s_color = kWindowColor;
 
 void cb_fill(WM_MESSAGE* msg) {
-  if (msg->MsgId == WM_PAINT) {
-    // A 1 x 1 opaque bitmap of the window's colour, stretched over the window.
-    const std::uint32_t word =
-        ((s_color & 0xFFu) << 16) | (s_color & 0xFF00u) | ((s_color >> 16) & 0xFFu);
-    const GUI_BITMAP dot{
-        1, 1, 4, 32, reinterpret_cast<const std::uint8_t*>(&word), nullptr, GUI_DRAW_BMPM8888I};
-    GUI_DrawBitmapEx(&dot, 0, 0, 0, 0, 100000, 100000);
-  }
+  // The window's colour as an 8888I word: red and blue exchanged.
+  const std::uint32_t word =
+      ((s_color & 0xFFu) << 16) | (s_color & 0xFF00u) | ((s_color >> 16) & 0xFFu);
+  if (msg->MsgId == WM_PAINT) paint_window(word);
 }
 
 TEST_F(GuiTest, InitRunsTheCallOutsAndStartsTheDisplayOnAClearedBufferZero) {

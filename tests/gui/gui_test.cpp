@@ -11,6 +11,22 @@ Panel s_panel;
 
 Panel& panel() { return s_panel; }
 
+GUI_BITMAP bitmap_of(const std::vector<std::uint32_t>& words, int width) {
+  return {std::uint16_t(width),
+          std::uint16_t(words.size() / width),
+          std::uint16_t(width * 4),
+          32,
+          reinterpret_cast<const std::uint8_t*>(words.data()),
+          nullptr,
+          GUI_DRAW_BMPM8888I};
+}
+
+void paint_window(std::uint32_t word) {
+  const std::vector<std::uint32_t> dot{word};
+  const GUI_BITMAP bm = bitmap_of(dot, 1);
+  GUI_DrawBitmapEx(&bm, 0, 0, 0, 0, 1000000, 1000000);  // 1000 times: larger than any window
+}
+
 void PrintTo(const Call& call, std::ostream* os) {
   *os << "{" << call.cmd << ", " << call.a << ", " << call.b << "}";
 }

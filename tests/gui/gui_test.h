@@ -39,6 +39,11 @@ struct Panel {
 
 Panel& panel();
 
+// A bitmap over 8888I words: red in bits 7-0, blue in 23-16, 255 - alpha in 31-24.
+GUI_BITMAP bitmap_of(const std::vector<std::uint32_t>& words, int width);
+// In a paint: the whole window in the colour of one 8888I word.
+void paint_window(std::uint32_t word);
+
 class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override { panel() = Panel{}; }

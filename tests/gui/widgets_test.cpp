@@ -20,10 +20,7 @@ std::vector<Notification> s_notifications;
 
 // A red panel that records what its children report.
 void cb_panel(WM_MESSAGE* msg) {
-  static const std::uint32_t word = 0x000000FFu;
-  static const GUI_BITMAP dot{
-      1, 1, 4, 32, reinterpret_cast<const std::uint8_t*>(&word), nullptr, GUI_DRAW_BMPM8888I};
-  if (msg->MsgId == WM_PAINT) GUI_DrawBitmapEx(&dot, 0, 0, 0, 0, 1000000, 1000000);
+  if (msg->MsgId == WM_PAINT) paint_window(0x000000FFu);
   if (msg->MsgId != WM_NOTIFY_PARENT) return;
   const int value = msg->Data.v == WM_NOTIFICATION_VALUE_CHANGED
                         ? SLIDER_GetValue(msg->hWinSrc) + CHECKBOX_IsChecked(msg->hWinSrc)

@@ -12,22 +12,8 @@ constexpr std::uint32_t kWordGreen = 0x0000FF00u;
 constexpr std::uint32_t kWordHalfWhite = 0x80FFFFFFu;
 constexpr std::uint32_t kWordClear = 0xFF000000u;
 
-GUI_BITMAP bitmap_of(const std::vector<std::uint32_t>& words, int width) {
-  return {std::uint16_t(width),
-          std::uint16_t(words.size() / width),
-          std::uint16_t(width * 4),
-          32,
-          reinterpret_cast<const std::uint8_t*>(words.data()),
-          nullptr,
-          GUI_DRAW_BMPM8888I};
-}
-
-// A red window: its paint fills it through a 1 x 1 bitmap stretched over it.
 void cb_red(WM_MESSAGE* msg) {
-  static const std::uint32_t word = 0x000000FFu;
-  static const GUI_BITMAP dot{
-      1, 1, 4, 32, reinterpret_cast<const std::uint8_t*>(&word), nullptr, GUI_DRAW_BMPM8888I};
-  if (msg->MsgId == WM_PAINT) GUI_DrawBitmapEx(&dot, 0, 0, 0, 0, 1000000, 1000000);
+  if (msg->MsgId == WM_PAINT) paint_window(0x000000FFu);
 }
 
 TEST_F(GuiTest, ShowingAndHidingRepaintsTheAreaOnlyWhenTheFlagChanges) {
