@@ -15,6 +15,10 @@ __top_SDRAM = ORIGIN(SDRAM) + LENGTH(SDRAM);
 _vStackTop = __top_SDRAM;
 _HeapSize = 0x1000;
 
+/* The two frame buffers of 800 x 480 words: fixed in the write-through upper half, behind the
+   graphics pool (0x81000000, 80,000 bytes) and a gap; no section of the image holds them. */
+lcdBuffer = 0x8104E200;
+
 SECTIONS
 {
   .text : ALIGN(4)

@@ -13,16 +13,17 @@ struct Link {
   bool linked() const { return next != nullptr; }
 };
 
+// A list of zeros, as static storage starts, is empty: its sentinel links itself on first use,
+// so no static list needs start-up code.
 class List {
  public:
-  // Constant-initialised: a static list needs no start-up code.
-  constexpr List() : sentinel_{&sentinel_, &sentinel_} {}
+  constexpr List() = default;
   List(const List&) = delete;
   List& operator=(const List&) = delete;
 
   void clear() { sentinel_.next = sentinel_.prev = &sentinel_; }
-  bool empty() const { return sentinel_.next == &sentinel_; }
-  Link* first() { return sentinel_.next; }
+  bool empty() const { return sentinel_.next == nullptr || sentinel_.next == &sentinel_; }
+  Link* first() { return sentinel()->next; }
   Link* end() { return &sentinel_; }
 
   static void insert_before(Link* position, Link* item) {
@@ -31,7 +32,7 @@ class List {
     position->prev->next = item;
     position->prev = item;
   }
-  void push_back(Link* item) { insert_before(&sentinel_, item); }
+  void push_back(Link* item) { insert_before(sentinel(), item); }
   static void remove(Link* item) {
     item->prev->next = item->next;
     item->next->prev = item->prev;
@@ -47,6 +48,11 @@ class List {
   }
 
  private:
+  Link* sentinel() {
+    if (sentinel_.next == nullptr) clear();
+    return &sentinel_;
+  }
+
   Link sentinel_;
 };
 

@@ -22,7 +22,7 @@ KernelTask* task_of_event(Link* link) { return kernel::owner_of<KernelTask, offs
 
 // ---- variables ------------------------------------------------------------------------------
 
-List s_ready[configMAX_PRIORITIES];  // made empty by the first task creation
+constinit List s_ready[configMAX_PRIORITIES];
 constinit List s_delayed;  // ordered by ticks left, so the front wakes first
 std::uint32_t s_readyPriorities = 0;  // bit n: s_ready[n] is not empty
 volatile TickType_t s_tickCount = 0;
@@ -94,8 +94,6 @@ BaseType_t xTaskCreate(TaskFunction_t code, const char* name, std::uint32_t stac
   if (s_lastCreated != nullptr) {
     s_lastCreated->next_created = task;
   } else {
-    // Not constant-initialised: GCC 12 places an array of self-linked sentinels in .bss.
-    for (List& list : s_ready) list.clear();
     s_firstCreated = task;
   }
   s_lastCreated = task;
@@ -207,6 +205,7 @@ void wake_first_waiter(List& waiters) {
 }  // namespace kernel
 
 void vKernelTestReset(TickType_t firstTick) {
+  for (List& list : s_ready) list.clear();
   s_delayed.clear();
   s_readyPriorities = 0;
   s_tickCount = firstTick;
