@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   }
   std::optional<sim::Window> window;
   if (options->window) {
-    window.emplace(machine, panel);
+    window.emplace(machine, panel, system.board().touch_panel());
     if (!window->open(error)) {
       std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
       return 64;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace sim {
@@ -11,6 +12,11 @@ namespace {
 // A lag beyond this is given up rather than caught up with.
 constexpr std::chrono::milliseconds kMaxLag{100};
 
+// The window captures the mouse while its button is held, so a drag may leave the panel: the
+// finger then stays on the panel's edge.
+int on_panel_x(int x) { return std::clamp(x, 0, LcdPanel::kWidth - 1); }
+int on_panel_y(int y) { return std::clamp(y, 0, LcdPanel::kHeight - 1); }
+
 std::chrono::nanoseconds wall_time_of(Cycles cycles) {
   using CoreClocks = std::chrono::duration<std::int64_t, std::ratio<1, kCoreClockHz>>;
   return std::chrono::duration_cast<std::chrono::nanoseconds>(CoreClocks(static_cast<std::int64_t>(cycles)));
@@ -18,7 +24,8 @@ std::chrono::nanoseconds wall_time_of(Cycles cycles) {
 
 }  // namespace
 
-Window::Window(Machine& machine, const LcdPanel& panel) : machine_(machine), panel_(panel) {}
+Window::Window(Machine& machine, const LcdPanel& panel, TouchPanelModel& touch)
+    : machine_(machine), panel_(panel), touch_(touch) {}
 
 Window::~Window() { close(); }
 
@@ -61,11 +68,32 @@ void Window::show() {
 void Window::take_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    const bool closed = event.type == SDL_QUIT ||
-                        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
-    if (closed && on_close_) on_close_();
+    switch (event.type) {
+      case SDL_QUIT:
+        if (on_close_) on_close_();
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE && on_close_) on_close_();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        pressing_ = true;
+        touch_.press(on_panel_x(event.button.x), on_panel_y(event.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (pressing_) touch_.move(on_panel_x(event.motion.x), on_panel_y(event.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT || !pressing_) break;
+        pressing_ = false;
+        touch_.release();
+        break;
+      default:
+        break;
+    }
   }
 }
+
 
 void Window::pace() {
   const Clock::time_point due = wall_start_ + wall_time_of(machine_.now() - virtual_start_);

@@ -1,4 +1,5 @@
-// --window: an 800 × 480 window that shows the panel as it scans.
+// --window: an 800 × 480 window that shows the panel as it scans, with the mouse as the finger
+// on the touch panel: the left button presses, moving with it held moves, letting go lifts.
 //
 // In window mode the simulator's main loop is a step scheduled every kStep of virtual time (the
 // firmware runs between steps): each step shows the panel's picture, takes the window's events
@@ -13,6 +14,7 @@
 
 #include "lcdif.h"
 #include "machine.h"
+#include "touch_panel.h"
 
 struct SDL_Window;
 
@@ -22,7 +24,7 @@ class Window {
  public:
   static constexpr Cycles kStep = kCoreClockHz / 60;
 
-  Window(Machine& machine, const LcdPanel& panel);
+  Window(Machine& machine, const LcdPanel& panel, TouchPanelModel& touch);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -44,6 +46,8 @@ class Window {
 
   Machine& machine_;
   const LcdPanel& panel_;
+  TouchPanelModel& touch_;
+  bool pressing_ = false;
   std::function<void()> on_close_;
   SDL_Window* window_ = nullptr;
   Clock::time_point wall_start_;
