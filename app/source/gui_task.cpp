@@ -54,6 +54,19 @@ void SetSkins() {
   CHECKBOX_SetDefaultFocusColor(0);
 }
 
+// A screen's two panels: the bottom WINDOW (whose callback serves the controls) and the right
+// WINDOW, both hidden, each with its picture IMAGE; every handle stored right after it is made.
+void CreatePanels(WM_HWIN& hBottomWin, WM_HWIN& hBottomImage, WM_HWIN& hRightWin, WM_HWIN& hRightImage,
+                  const GUI_BITMAP& bottom, const GUI_BITMAP& right) {
+  hBottomWin = WINDOW_CreateEx(0, 335, bottom.XSize, bottom.YSize, WM_GetDesktopWindow(), WM_CF_HIDE, 0, 0,
+                               APP_cbControlPanel);
+  hBottomImage = IMAGE_CreateEx(0, 0, bottom.XSize, bottom.YSize, hBottomWin, WM_CF_SHOW, 0, ID_IMAGE_PLAIN);
+  IMAGE_SetBitmap(hBottomImage, &bottom);
+  hRightWin = WINDOW_CreateEx(400, 90, right.XSize, right.YSize, WM_GetDesktopWindow(), WM_CF_HIDE, 0, 0, nullptr);
+  hRightImage = IMAGE_CreateEx(0, 0, right.XSize, right.YSize, hRightWin, WM_CF_SHOW, 0, ID_IMAGE_PLAIN);
+  IMAGE_SetBitmap(hRightImage, &right);
+}
+
 void SetLevelSliderScale(WM_HWIN hSlider) {
   SLIDER_SetRange(hSlider, 0, LEVEL_DOT_COUNT - 1);
   SLIDER_SetNumTicks(hSlider, LEVEL_DOT_COUNT);
@@ -61,16 +74,7 @@ void SetLevelSliderScale(WM_HWIN hSlider) {
 
 void CreateAboutScreen() {
   about_screen_t& s = s_aboutScreen;
-  s.hBottomWin = WINDOW_CreateEx(0, 335, bmBottomPanelAbout.XSize, bmBottomPanelAbout.YSize, WM_GetDesktopWindow(),
-                                 WM_CF_HIDE, 0, 0, APP_cbControlPanel);
-  s.hBottomImage = IMAGE_CreateEx(0, 0, bmBottomPanelAbout.XSize, bmBottomPanelAbout.YSize, s.hBottomWin, WM_CF_SHOW,
-                                  0, ID_IMAGE_PLAIN);
-  IMAGE_SetBitmap(s.hBottomImage, &bmBottomPanelAbout);
-  s.hRightWin = WINDOW_CreateEx(400, 90, bmRightPanelAbout.XSize, bmRightPanelAbout.YSize, WM_GetDesktopWindow(),
-                                WM_CF_HIDE, 0, 0, nullptr);
-  s.hRightImage = IMAGE_CreateEx(0, 0, bmRightPanelAbout.XSize, bmRightPanelAbout.YSize, s.hRightWin, WM_CF_SHOW, 0,
-                                 ID_IMAGE_PLAIN);
-  IMAGE_SetBitmap(s.hRightImage, &bmRightPanelAbout);
+  CreatePanels(s.hBottomWin, s.hBottomImage, s.hRightWin, s.hRightImage, bmBottomPanelAbout, bmRightPanelAbout);
   s.hSlider = SLIDER_CreateEx(45, 70, 710, 35, s.hBottomWin, WM_CF_SHOW, 0, GUI_ID_SLIDER0);
   SLIDER_SetRange(s.hSlider, 0, ABOUT_SLIDE_COUNT - 1);
   SLIDER_SetNumTicks(s.hSlider, ABOUT_SLIDE_COUNT);
@@ -136,16 +140,7 @@ void APP_cbLeftPanel(WM_MESSAGE* pMsg) {
 
 void APP_CreateLevelScreen(level_screen_t* pScreen) {
   level_screen_t& s = *pScreen;
-  s.hBottomWin = WINDOW_CreateEx(0, 335, bmBottomPanelLevel.XSize, bmBottomPanelLevel.YSize, WM_GetDesktopWindow(),
-                                 WM_CF_HIDE, 0, 0, APP_cbControlPanel);
-  s.hBottomImage = IMAGE_CreateEx(0, 0, bmBottomPanelLevel.XSize, bmBottomPanelLevel.YSize, s.hBottomWin, WM_CF_SHOW,
-                                  0, ID_IMAGE_PLAIN);
-  IMAGE_SetBitmap(s.hBottomImage, &bmBottomPanelLevel);
-  s.hRightWin = WINDOW_CreateEx(400, 90, bmRightPanelLevel.XSize, bmRightPanelLevel.YSize, WM_GetDesktopWindow(),
-                                WM_CF_HIDE, 0, 0, nullptr);
-  s.hRightImage = IMAGE_CreateEx(0, 0, bmRightPanelLevel.XSize, bmRightPanelLevel.YSize, s.hRightWin, WM_CF_SHOW, 0,
-                                 ID_IMAGE_PLAIN);
-  IMAGE_SetBitmap(s.hRightImage, &bmRightPanelLevel);
+  CreatePanels(s.hBottomWin, s.hBottomImage, s.hRightWin, s.hRightImage, bmBottomPanelLevel, bmRightPanelLevel);
   s.hSliderLeft = SLIDER_CreateEx(100, 70, 280, 35, s.hBottomWin, WM_CF_SHOW, 0, GUI_ID_SLIDER0);
   SetLevelSliderScale(s.hSliderLeft);
   s.hSliderRight = SLIDER_CreateEx(475, 70, 280, 35, s.hBottomWin, WM_CF_SHOW, 0, GUI_ID_SLIDER1);
