@@ -65,6 +65,10 @@ class Machine {
   }
   [[noreturn]] void enter_image(std::uint32_t stack_pointer, std::uint32_t entry);
 
+  // The running kernel's per-task run-time totals, once it has offered them.
+  void set_task_statistics(hw::TaskStatistics statistics) { task_statistics_ = statistics; }
+  hw::TaskStatistics task_statistics() const { return task_statistics_; }
+
   // Work to do whenever the run ends (flushing traces, printing the summary).
   void on_stop(std::function<void()> action) { stop_actions_.push_back(std::move(action)); }
   [[noreturn]] void stop(int exit_code);
@@ -77,6 +81,7 @@ class Machine {
   FaultHandler fault_handler_;
   MilestoneHandler milestone_handler_;
   EntryHandler entry_handler_;
+  hw::TaskStatistics task_statistics_ = nullptr;
   std::vector<std::function<void()>> stop_actions_;
 };
 

@@ -65,6 +65,8 @@ void set_thread_resume_hook(ThreadResumeHook hook) {
 
 void set_thread_context(const char* name) { sim::Machine::current().cpu().set_thread_context(name); }
 
+void set_task_statistics(TaskStatistics statistics) { sim::Machine::current().set_task_statistics(statistics); }
+
 void halt(const char* why) {
   sim::Machine& machine = sim::Machine::current();
   machine.fault(why);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sim {
 
@@ -47,7 +50,29 @@ std::string Run::summary(const std::string& why) const {
   char text[64];
   std::snprintf(text, sizeof text, "%.3f ms", static_cast<double>(machine_.now()) * 1000.0 / kCoreClockHz);
   return std::string("rt1052-sim: ") + text + " of virtual time, " + std::to_string(frames_) +
-         " frames shown, stopped: " + why;
+         " frames shown, stopped: " + why + task_shares();
+}
+
+// The kernel's run-time totals as shares of their sum: "; run time: GUI_TASK 12.5%, ...".
+std::string Run::task_shares() const {
+  const hw::TaskStatistics statistics = machine_.task_statistics();
+  if (statistics == nullptr) return {};
+  std::vector<std::pair<std::string, std::uint32_t>> totals;
+  statistics(
+      [](void* context, const char* name, std::uint32_t total) {
+        static_cast<decltype(totals)*>(context)->emplace_back(name, total);
+      },
+      &totals);
+  double sum = 0;
+  for (const auto& [name, total] : totals) sum += total;
+  if (sum == 0) return {};
+  std::string text = "; run time:";
+  for (const auto& [name, total] : totals) {
+    char share[48];
+    std::snprintf(share, sizeof share, " %.1f%%", 100.0 * total / sum);
+    text += (text.back() == ':' ? " " : ", ") + name + share;
+  }
+  return text;
 }
 
 void Run::stop(int exit_code, const std::string& why) {

@@ -47,6 +47,8 @@ class Run {
 
   Machine& machine_;
   std::optional<When> until_;
+  std::string task_shares() const;
+
   std::uint64_t frames_ = 0;
   std::vector<Moment> moments_;
   std::vector<std::uint64_t> scheduled_ms_;

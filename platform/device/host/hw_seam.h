@@ -44,6 +44,12 @@ void set_thread_resume_hook(ThreadResumeHook hook);
 // Names the thread that runs from now on, for the bus trace and fault reports.
 void set_thread_context(const char* name);
 
+// The kernel's run-time statistics, for the simulator to show: the kernel hands it a function
+// that calls `visit` with each task's name and run-time total.
+using TaskVisitor = void (*)(void* context, const char* name, std::uint32_t total);
+using TaskStatistics = void (*)(TaskVisitor visit, void* context);
+void set_task_statistics(TaskStatistics statistics);
+
 // Ends the run with a fault report: the host build's stand-in for a handler that would spin
 // for ever on the chip.
 [[noreturn]] void halt(const char* why);

@@ -77,6 +77,13 @@ void fibre_entry() {
   configASSERT(!"a task function returned");
 }
 
+// The tasks' run-time totals, for the simulator to show at the end of a run.
+void report_tasks(hw::TaskVisitor visit, void* context) {
+  for (TaskHandle_t task = xTaskGetNext(nullptr); task != nullptr; task = xTaskGetNext(task)) {
+    visit(context, pcTaskGetName(task), ulTaskGetRunTimeCounter(task));
+  }
+}
+
 // The core has returned to thread mode: resume the task that PendSV (or SVCall) chose.
 void resume_current_task() {
   if (!s_started) return;
@@ -109,6 +116,7 @@ void* vPortInitContext(StackType_t*, TaskFunction_t code, void* parameter, const
 
 void vPortStartScheduler() {
   hw::set_thread_resume_hook(resume_current_task);
+  hw::set_task_statistics(report_tasks);
   __set_CONTROL(0);
   __enable_irq();
   __SVC(0);
