@@ -154,5 +154,26 @@ TEST(Screens, AboutSliderTurnsTheSlides) {
       ::testing::ExitedWithCode(0), "");
 }
 
+TEST(Screens, TouchesDuringTheStartUpPictureActOnTheStartScreen) {
+  EXPECT_EXIT(
+      {
+        // The about slider does not exist yet; the states wait in the library's queue and the
+        // first pass after construction hands them to it.
+        Scenario s(
+            "2000 press 283 422\n"
+            "2130 release\n");
+        s.at(5200, [&s] {
+          const auto& f = s.frames();
+          if (f.size() < 3 || f[2].ms - f[1].ms < 5000.0) {
+            s.fail("a frame came between the start-up picture and the start screen");
+            return;
+          }
+          if (s.mismatches(f[2].pixels, kRightArea, AboutRight(3)) != 0) s.fail("the start screen does not show slide 3");
+        });
+        s.run_until(5300);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace scenario
