@@ -38,9 +38,7 @@ int main(int argc, char** argv) {
   }
 
   sim::Run run(machine, options->stop_at());
-  // Both programs reach a main; only the application's counts.
-  machine.set_milestone_handler([&run, &system](hw::Milestone milestone) {
-    if (!system.handed_over()) return;
+  system.on_application_milestone([&run](hw::Milestone milestone) {
     run.reach(milestone == hw::Milestone::Main ? sim::When::Kind::Main : sim::When::Kind::Scheduler);
   });
   system.on_handoff([&run] { run.reach(sim::When::Kind::Handoff); });

@@ -54,6 +54,10 @@ System::System() {
   register_program(machine(), host_boot_program);
   register_program(machine(), host_app_program);
   machine().set_entry_handler([this](std::uint32_t sp, std::uint32_t entry) { enter_application(sp, entry); });
+  machine().set_milestone_handler([this](hw::Milestone milestone) {
+    if (!handed_over_) return;
+    for (auto& action : milestone_actions_) action(milestone);
+  });
 }
 
 void System::power_on() {

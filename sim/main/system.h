@@ -24,8 +24,11 @@ class System {
   // application's first instruction.
   void on_handoff(std::function<void()> action) { handoff_actions_.push_back(std::move(action)); }
 
-  // Whether the boot loader has handed over: from then on the application runs.
-  bool handed_over() const { return handed_over_; }
+  // Called at each milestone of the application (both programs reach a main; only the
+  // application's, after the hand-over, counts).
+  void on_application_milestone(std::function<void(hw::Milestone)> action) {
+    milestone_actions_.push_back(std::move(action));
+  }
 
   // Runs the boot ROM, and with it the firmware; the run ends through Machine::stop.
   [[noreturn]] void power_on();
@@ -36,6 +39,7 @@ class System {
   Board board_;
   MemoryMap memory_;
   std::vector<std::function<void()>> handoff_actions_;
+  std::vector<std::function<void(hw::Milestone)>> milestone_actions_;
   bool handed_over_ = false;
 };
 

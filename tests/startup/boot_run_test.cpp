@@ -83,8 +83,8 @@ TEST(BootRun, StateAfterTheApplicationsSystemInit) {
       {
         sim::System system;
         sim::Board& board = system.board();
-        board.machine().set_milestone_handler([&](hw::Milestone milestone) {
-          if (milestone != hw::Milestone::Main || !system.handed_over()) return;
+        system.on_application_milestone([&](hw::Milestone milestone) {
+          if (milestone != hw::Milestone::Main) return;
           StateCheck check;
           const auto& scb = board.core().scb;
           check.equal("VTOR", board.machine().cpu().vtor(), 0x80000000u);
