@@ -53,21 +53,31 @@ void Cpu::name_irq(int irq, const std::string& name) {
 
 void Cpu::set_irq_enabled(int irq, bool enabled) {
   enabled_[kFirstIrq + irq] = enabled;
+  update_ready(kFirstIrq + irq);
 }
 
 void Cpu::set_pending(int exception) {
   if (!pending_[exception]) {
     pending_[exception] = true;
-    ++pending_count_;
+    update_ready(exception);
   }
 }
 
 void Cpu::clear_pending(int exception) {
   if (pending_[exception]) {
     pending_[exception] = false;
-    --pending_count_;
+    update_ready(exception);
   }
   if (exception >= kFirstIrq && line_[exception]) set_pending(exception);
+}
+
+void Cpu::update_ready(int exception) {
+  const int level = ReadySet<kExceptionCount>::level_of(priority(exception));
+  if (pending_[exception] && (exception < kFirstIrq || enabled_[exception])) {
+    ready_.insert(exception, level);
+  } else {
+    ready_.erase(exception, level);
+  }
 }
 
 void Cpu::set_irq_line(int irq, bool level) {
@@ -86,7 +96,10 @@ int Cpu::priority(int exception) const {
 }
 
 void Cpu::set_priority(int exception, std::uint8_t value) {
-  if (exception > kHardFault) priority_[exception] = value & 0xF0u;  // 4 implemented bits
+  if (exception <= kHardFault) return;
+  ready_.erase(exception, ReadySet<kExceptionCount>::level_of(priority(exception)));
+  priority_[exception] = value & 0xF0u;  // 4 implemented bits
+  update_ready(exception);
 }
 
 // ---- special registers ----------------------------------------------------------------------
@@ -138,16 +151,8 @@ int Cpu::execution_priority(bool ignore_primask) const {
   return level;
 }
 
-int Cpu::highest_pending() const {
-  if (pending_count_ == 0) return 0;
-  int best = 0;
-  for (int e = 1; e < kExceptionCount; ++e) {
-    if (!pending_[e] || (e >= kFirstIrq && !enabled_[e])) continue;
-    // Lower priority value first; among equal values the lower exception number.
-    if (best == 0 || priority(e) < priority(best)) best = e;
-  }
-  return best;
-}
+// Lower priority value first; among equal values the lower exception number.
+int Cpu::highest_pending() const { return ready_.first(); }
 
 int Cpu::next_to_take(bool ignore_primask) const {
   const int e = highest_pending();
@@ -160,7 +165,7 @@ void Cpu::take(int exception) {
   // A level still asserted pends the interrupt again only when its handler returns.
   if (pending_[exception]) {
     pending_[exception] = false;
-    --pending_count_;
+    update_ready(exception);
   }
   active_[exception] = true;
   nesting_.push_back(exception);
@@ -183,7 +188,8 @@ void Cpu::take(int exception) {
 }
 
 void Cpu::interact() {
-  if (pending_count_ == 0) return;
+  charge();
+  if (ready_.empty()) return;
   for (;;) {
     bool took = false;
     for (int e; (e = next_to_take(false)) != 0;) {
@@ -192,21 +198,19 @@ void Cpu::interact() {
     }
     if (!took || !nesting_.empty() || !thread_resume_hook_) return;
     thread_resume_hook_();
-    if (pending_count_ == 0) return;
+    if (ready_.empty()) return;
   }
 }
 
 void Cpu::spend(Cycles cycles) {
+  cycles += owed_;
+  owed_ = 0;
   scheduler_.advance(cycles);
   interact();
 }
 
-void Cpu::nop() {
-  scheduler_.advance(kNopCycles);
-  interact();
-}
-
 void Cpu::wait_for_interrupt() {
+  charge();
   while (next_to_take(true) == 0) {
     if (!scheduler_.has_events()) {
       fault("lock-up: the core waits for an interrupt and no event will ever come");
@@ -218,6 +222,7 @@ void Cpu::wait_for_interrupt() {
 }
 
 void Cpu::supervisor_call(std::uint8_t number) {
+  charge();
   set_pending(kSvCall);
   if (next_to_take(false) != kSvCall) {
     clear_pending(kSvCall);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ready_set.h"
 #include "scheduler.h"
 
 namespace sim {
@@ -109,8 +110,24 @@ class Cpu {
   // Lets `cycles` of virtual time pass, then takes what became due.
   void spend(Cycles cycles);
   // One pass of a busy wait. Time passes as it would on the core, so a counted wait lasts its
-  // count and a wait for an interrupt ends when the interrupt comes.
-  void nop();
+  // count and a wait for an interrupt ends when the interrupt comes. While nothing is ready to
+  // be taken, passes are only counted until they reach the next event, which they then reach in
+  // one step; every other interaction charges the passes counted so far first.
+  void nop() {
+    owed_ += kNopCycles;
+    if (ready_.empty() && scheduler_.now() + owed_ < scheduler_.next_event_time()) return;
+    spend(0);
+  }
+  // The busy-wait time counted but not yet charged to the scheduler: the core's time is the
+  // scheduler's plus this.
+  Cycles uncharged() const { return owed_; }
+  // Charges it; nothing falls due on the way, since counting stops short of the next event.
+  void charge() {
+    if (owed_ == 0) return;
+    const Cycles cycles = owed_;
+    owed_ = 0;
+    scheduler_.advance(cycles);
+  }
   // WFI: sleeps until an exception is ready to be taken; a sleep that no event can end is a
   // lock-up and stops the run.
   void wait_for_interrupt();
@@ -140,6 +157,7 @@ class Cpu {
   int group_priority(int exception) const;
   int group_of_value(std::uint32_t value) const;
   int next_to_take(bool ignore_primask) const;
+  void update_ready(int exception);
   void take(int exception);
   ContextId intern(const std::string& name);
 
@@ -152,7 +170,8 @@ class Cpu {
   std::array<bool, kExceptionCount> active_{};
   std::array<bool, kExceptionCount> line_{};
   std::array<std::uint8_t, kExceptionCount> priority_{};
-  int pending_count_ = 0;
+  ReadySet<kExceptionCount> ready_;
+  Cycles owed_ = 0;
   std::vector<int> nesting_;
   unsigned prigroup_ = 0;
 

@@ -8,31 +8,27 @@
 namespace sim {
 
 namespace {
-Machine* g_current = nullptr;
-
 std::uint32_t width_mask(unsigned width) { return width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1u; }
 }  // namespace
 
 Machine::Machine() : cpu_(scheduler_) {
-  if (g_current != nullptr) {
+  if (current_ != nullptr) {
     std::fprintf(stderr, "simulator: only one machine may exist at a time\n");
     std::abort();
   }
-  g_current = this;
+  current_ = this;
   cpu_.set_fault_sink([this](const std::string& message) { fault(message); });
 }
 
-Machine::~Machine() { g_current = nullptr; }
+Machine::~Machine() { current_ = nullptr; }
 
-Machine& Machine::current() {
-  if (g_current == nullptr) {
-    std::fprintf(stderr, "simulator: the firmware touched the hardware, but no machine exists\n");
-    std::abort();
-  }
-  return *g_current;
+void Machine::no_machine() {
+  std::fprintf(stderr, "simulator: the firmware touched the hardware, but no machine exists\n");
+  std::abort();
 }
 
 std::uint32_t Machine::read(std::uint32_t address, unsigned width) {
+  cpu_.charge();
   const Bus::Target target = bus_.find(address);
   if (target.model == nullptr) {
     fault(std::to_string(width) + "-bit read of " + hex32(address) + ": no model owns this address");
@@ -51,6 +47,7 @@ std::uint32_t Machine::read(std::uint32_t address, unsigned width) {
 }
 
 void Machine::write(std::uint32_t address, unsigned width, std::uint32_t value) {
+  cpu_.charge();
   value &= width_mask(width);
   const Bus::Target target = bus_.find(address);
   if (target.model == nullptr) {
@@ -70,6 +67,7 @@ void Machine::write(std::uint32_t address, unsigned width, std::uint32_t value) 
 }
 
 void Machine::barrier(Op kind) {
+  cpu_.charge();
   if (log_.active()) log_.add(Access{now(), kind, 0, 0, 0, cpu_.context()});
   cpu_.spend(1);
 }
@@ -97,8 +95,8 @@ std::uint32_t Machine::semihosting(std::uint32_t operation, std::uintptr_t param
 std::string Machine::describe_now() const {
   char text[96];
   std::snprintf(text, sizeof text, "%.6f ms (cycle %llu)",
-                static_cast<double>(scheduler_.now()) * 1000.0 / static_cast<double>(kCoreClockHz),
-                static_cast<unsigned long long>(scheduler_.now()));
+                static_cast<double>(now()) * 1000.0 / static_cast<double>(kCoreClockHz),
+                static_cast<unsigned long long>(now()));
   return text;
 }
 

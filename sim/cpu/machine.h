@@ -30,13 +30,17 @@ class Machine {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
-  static Machine& current();
+  static Machine& current() {
+    if (current_ == nullptr) no_machine();
+    return *current_;
+  }
 
   Scheduler& scheduler() { return scheduler_; }
   Cpu& cpu() { return cpu_; }
   Bus& bus() { return bus_; }
   AccessLog& log() { return log_; }
-  Cycles now() const { return scheduler_.now(); }
+  // The core's time: the scheduler's and the busy-wait passes not charged to it yet.
+  Cycles now() const { return scheduler_.now() + cpu_.uncharged(); }
 
   // Register accesses and barriers of the firmware; each one is an interaction point.
   std::uint32_t read(std::uint32_t address, unsigned width);
@@ -74,6 +78,9 @@ class Machine {
   [[noreturn]] void stop(int exit_code);
 
  private:
+  [[noreturn]] static void no_machine();
+
+  static inline Machine* current_ = nullptr;
   Scheduler scheduler_;
   Cpu cpu_;
   Bus bus_;

@@ -151,3 +151,76 @@ TEST_F(ExceptionTest, ExceptionWithoutHandlerOrTableIsAFault) {
 }
 
 }  // namespace
+
+// The next exception to take among many pending: steps run in order under PRIMASK, then the
+// pending exception that would be taken first is compared.
+struct ReadyStep {
+  enum Op { Pend, Clear, Enable, Disable, Priority } op;
+  int exception;  // the interrupt's number for Enable and Disable
+  std::uint8_t priority = 0;
+};
+
+struct ReadyCase {
+  const char* name;
+  std::vector<ReadyStep> steps;
+  int first;
+};
+
+TEST_F(ExceptionTest, NextToTakeFollowsPrioritiesNumbersAndEnables) {
+  using S = ReadyStep;
+  constexpr int I = sim::kFirstIrq;
+  const std::vector<ReadyCase> cases = {
+      {"nothing pending", {}, 0},
+      {"a disabled interrupt does not count", {{S::Priority, I + 5, 0x10}, {S::Pend, I + 5}}, 0},
+      {"enabling it makes it next",
+       {{S::Priority, I + 5, 0x10}, {S::Pend, I + 5}, {S::Enable, 5}}, I + 5},
+      {"disabling it again hides it",
+       {{S::Enable, 5}, {S::Pend, I + 5}, {S::Disable, 5}}, 0},
+      {"a higher number of higher priority in another word wins",
+       {{S::Enable, 5}, {S::Priority, I + 5, 0x20}, {S::Enable, 100}, {S::Priority, I + 100, 0x10},
+        {S::Pend, I + 5}, {S::Pend, I + 100}},
+       I + 100},
+      {"equal priority on both sides of a word boundary: the lower number",
+       {{S::Enable, 64 - I}, {S::Enable, 63 - I}, {S::Pend, 64}, {S::Pend, 63}}, 63},
+      {"the last line alone", {{S::Enable, sim::kIrqCount - 1}, {S::Pend, I + sim::kIrqCount - 1}},
+       I + sim::kIrqCount - 1},
+      {"a pending interrupt moved behind by a new priority",
+       {{S::Enable, 5}, {S::Enable, 6}, {S::Priority, I + 5, 0x10}, {S::Priority, I + 6, 0x20}, {S::Pend, I + 5},
+        {S::Pend, I + 6}, {S::Priority, I + 5, 0x30}},
+       I + 6},
+      {"a pending interrupt moved ahead by a new priority",
+       {{S::Enable, 5}, {S::Enable, 6}, {S::Priority, I + 5, 0x10}, {S::Priority, I + 6, 0x20}, {S::Pend, I + 5},
+        {S::Pend, I + 6}, {S::Priority, I + 6, 0x00}},
+       I + 6},
+      {"PendSV and an interrupt at 0xF0: PendSV, the lower number",
+       {{S::Enable, 0}, {S::Priority, I, 0xF0}, {S::Priority, sim::kPendSv, 0xF0}, {S::Pend, I},
+        {S::Pend, sim::kPendSv}},
+       sim::kPendSv},
+      {"clearing the first leaves the second",
+       {{S::Enable, 5}, {S::Enable, 6}, {S::Priority, I + 6, 0x10}, {S::Pend, I + 5}, {S::Pend, I + 6},
+        {S::Clear, I + 5}},
+       I + 6},
+      {"clearing one of two at one priority leaves the other",
+       {{S::Enable, 5}, {S::Enable, 6}, {S::Pend, I + 5}, {S::Pend, I + 6}, {S::Clear, I + 5}}, I + 6},
+  };
+  __disable_irq();
+  for (const ReadyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const ReadyStep& s : c.steps) {
+      switch (s.op) {
+        case S::Pend: cpu().set_pending(s.exception); break;
+        case S::Clear: cpu().clear_pending(s.exception); break;
+        case S::Enable: cpu().set_irq_enabled(s.exception, true); break;
+        case S::Disable: cpu().set_irq_enabled(s.exception, false); break;
+        case S::Priority: cpu().set_priority(s.exception, s.priority); break;
+      }
+    }
+    EXPECT_EQ(cpu().highest_pending(), c.first);
+    for (int e = 1; e < sim::kExceptionCount; ++e) {
+      cpu().clear_pending(e);
+      cpu().set_priority(e, 0);
+      if (e >= sim::kFirstIrq) cpu().set_irq_enabled(e - sim::kFirstIrq, false);
+    }
+  }
+  EXPECT_TRUE(g_events.empty());
+}
