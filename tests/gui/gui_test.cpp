@@ -119,6 +119,11 @@ int LCD_X_DisplayDriver(int, int Cmd, void* pData) {
     case LCD_X_SHOWBUFFER: {
       const int index = static_cast<LCD_X_SHOWBUFFER_INFO*>(pData)->Index;
       s_panel.calls.push_back({Cmd, index, 0});
+      if (s_panel.keepFrames) {
+        const auto size = std::ptrdiff_t(s_panel.width) * s_panel.height;
+        const auto first = s_panel.vram.begin() + size * index;
+        s_panel.frames.emplace_back(first, first + size);
+      }
       if (s_panel.confirmShown) GUI_MULTIBUF_Confirm(index);
       return 0;
     }

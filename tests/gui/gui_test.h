@@ -35,6 +35,8 @@ struct Panel {
   std::vector<std::uint32_t> vram;  // both buffers
   std::vector<std::uint8_t> pool;
   std::vector<Call> calls;
+  bool keepFrames = false;                        // keep each shown buffer's pixels in frames
+  std::vector<std::vector<std::uint32_t>> frames;
 };
 
 Panel& panel();

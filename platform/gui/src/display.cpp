@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "multibuf.h"
 #include "pool.h"
 
 // ---- variables ------------------------------------------------------------------------------
@@ -50,12 +51,15 @@ Rect screen() { return s_top ? s_top->pDeviceAPI->pfGetRect(s_top) : Rect{0, 0, 
 
 void fill(const Rect& r, GUI_COLOR color) {
   if (s_top && !r.empty()) {
+    multibuf::note_drawing();
     s_top->pDeviceAPI->pfFillRect(s_top, r, s_top->pColorConvAPI->pfColor2Index(color));
   }
 }
 
 void set_pixel(int x, int y, GUI_COLOR color) {
-  if (s_top) s_top->pDeviceAPI->pfSetPixel(s_top, x, y, s_top->pColorConvAPI->pfColor2Index(color));
+  if (s_top == nullptr) return;
+  multibuf::note_drawing();
+  s_top->pDeviceAPI->pfSetPixel(s_top, x, y, s_top->pColorConvAPI->pfColor2Index(color));
 }
 
 GUI_COLOR get_pixel(int x, int y) {
@@ -69,6 +73,10 @@ void select_buffer(int index) {
 
 void copy_buffer(int from, int to) {
   if (s_top) s_top->pDeviceAPI->pfCopyBuffer(s_top, from, to);
+}
+
+void copy_rect(int from, int to, const Rect& r) {
+  if (s_top && !r.empty()) s_top->pDeviceAPI->pfCopyRect(s_top, from, to, r);
 }
 
 int start() {

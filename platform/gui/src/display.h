@@ -23,6 +23,7 @@ struct GUI_DEVICE_API {
   gui::Rect (*pfGetRect)(const GUI_DEVICE* device);  // the visible size; empty before it is set
   void (*pfSelectBuffer)(GUI_DEVICE* device, int index);  // where drawing goes
   void (*pfCopyBuffer)(GUI_DEVICE* device, int from, int to);
+  void (*pfCopyRect)(GUI_DEVICE* device, int from, int to, const gui::Rect& r);  // r inside the size
   void (*pfFillRect)(GUI_DEVICE* device, const gui::Rect& r, LCD_PIXELINDEX index);
   void (*pfSetPixel)(GUI_DEVICE* device, int x, int y, LCD_PIXELINDEX index);
   LCD_PIXELINDEX (*pfGetPixel)(GUI_DEVICE* device, int x, int y);
@@ -49,6 +50,7 @@ void set_pixel(int x, int y, GUI_COLOR color);
 GUI_COLOR get_pixel(int x, int y);
 void select_buffer(int index);
 void copy_buffer(int from, int to);
+void copy_rect(int from, int to, const Rect& r);
 
 // The display's start within GUI_Init; the controller's answer when it refuses.
 int start();

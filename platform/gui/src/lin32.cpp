@@ -92,6 +92,16 @@ void copy_buffer(GUI_DEVICE* device, int from, int to) {
   std::memcpy(buffer(s, to), buffer(s, from), buffer_words(s) * sizeof(std::uint32_t));
 }
 
+void copy_rect(GUI_DEVICE* device, int from, int to, const gui::Rect& r) {
+  if (!drawable(device) || from == to) return;
+  const Lin32& s = *state(device);
+  const std::size_t offset = std::size_t(r.y0) * std::size_t(s.vxSize) + std::size_t(r.x0);
+  const std::size_t bytes = std::size_t(r.x1 - r.x0 + 1) * sizeof(std::uint32_t);
+  const std::uint32_t* src = buffer(s, from) + offset;
+  std::uint32_t* dst = buffer(s, to) + offset;
+  for (int y = r.y0; y <= r.y1; ++y, src += s.vxSize, dst += s.vxSize) std::memcpy(dst, src, bytes);
+}
+
 void fill_rect(GUI_DEVICE* device, const gui::Rect& r, LCD_PIXELINDEX index) {
   if (!drawable(device)) return;
   const auto stride = std::size_t(state(device)->vxSize);
@@ -118,7 +128,7 @@ GUI_COLOR same_color(LCD_PIXELINDEX index) { return index; }
 
 const GUI_DEVICE_API GUIDRV_Lin32Api = {
     set_size,    set_vsize, set_vram,  get_rect,  select_buffer,
-    copy_buffer, fill_rect, set_pixel, get_pixel,
+    copy_buffer, copy_rect, fill_rect, set_pixel, get_pixel,
 };
 
 const LCD_API_COLOR_CONV GUICC_8888Api = {same_index, same_color};

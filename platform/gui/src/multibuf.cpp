@@ -1,6 +1,11 @@
 // Multiple buffering. The front and pending indices are shared with the display's frame-done
 // interrupt (GUI_MULTIBUF_Confirm): the interrupt writes them only while a buffer is pending,
 // and then the drawing side waits in LCD_X_DisplayDriver and touches neither.
+//
+// With two buffers the new back buffer holds the frame before the one on the screen, so it
+// differs from the screen only where the last frame drew: a frame copies just those areas,
+// less the ones it repaints itself, and the whole buffer when the record is unknown (the first
+// frame, drawing outside a frame, a frame the window manager did not announce).
 #include "multibuf.h"
 
 #include "display.h"
@@ -11,6 +16,7 @@
 namespace {
 
 constexpr int kMaxBuffers = 3;
+constexpr int kMaxAreas = 8;  // as many as the window manager keeps invalid
 
 struct Layer {
   int count = 0;
@@ -20,9 +26,44 @@ struct Layer {
   int nesting = 0;
 };
 
+// Where a frame drew; unknown means anywhere.
+struct Drawn {
+  gui::Rect area[kMaxAreas];
+  int count;
+  bool known;
+};
+
 // ---- variables ------------------------------------------------------------------------------
 
 constinit Layer s_layer;
+constinit Drawn s_lastFrame{};  // what the frame in the back buffer drew over its copy
+constinit std::uint64_t s_bytesCopied = 0;
+constinit bool s_fullCopy = false;
+
+// ---- local functions ------------------------------------------------------------------------
+
+bool covered(const gui::Rect& r, const Drawn& frame) {
+  for (int i = 0; i < frame.count; ++i) {
+    if (frame.area[i].contains(r)) return true;
+  }
+  return false;
+}
+
+// Brings buffer `to` up to the frame in buffer `from` before `frame` draws into `to`.
+void copy_stale(int from, int to, const Drawn& frame) {
+  const gui::Rect screen = gui::display::screen();
+  if (s_fullCopy || s_layer.count != 2 || !s_lastFrame.known) {
+    gui::display::copy_buffer(from, to);
+    s_bytesCopied += std::uint64_t(screen.area()) * sizeof(std::uint32_t);
+    return;
+  }
+  for (int i = 0; i < s_lastFrame.count; ++i) {
+    const gui::Rect& r = s_lastFrame.area[i];
+    if (covered(r, frame)) continue;
+    gui::display::copy_rect(from, to, r);
+    s_bytesCopied += std::uint64_t(r.area()) * sizeof(std::uint32_t);
+  }
+}
 
 }  // namespace
 
@@ -32,16 +73,7 @@ void GUI_MULTIBUF_Config(int NumBuffers) {
   if (NumBuffers >= 1 && NumBuffers <= kMaxBuffers) s_layer.count = NumBuffers;
 }
 
-void GUI_MULTIBUF_Begin() {
-  if (s_layer.nesting++ > 0 || s_layer.count < 2) return;
-  int back = (s_layer.back + 1) % s_layer.count;
-  if (back == s_layer.front) back = (back + 1) % s_layer.count;
-  if (back == s_layer.back) return;
-  // The old back buffer holds the frame on the screen; only what changes is drawn over it.
-  gui::display::copy_buffer(s_layer.back, back);
-  s_layer.back = back;
-  gui::display::select_buffer(back);
-}
+void GUI_MULTIBUF_Begin() { gui::multibuf::begin_frame(nullptr, -1); }
 
 void GUI_MULTIBUF_End() {
   if (s_layer.nesting == 0 || --s_layer.nesting > 0 || s_layer.count < 2) return;
@@ -63,6 +95,34 @@ void reset() {
   s_layer.front = 0;
   s_layer.pending = 0;
   s_layer.nesting = 0;
+  s_lastFrame = {};
+  s_bytesCopied = 0;
 }
+
+// `count` < 0: the frame's areas are unknown.
+void begin_frame(const Rect* areas, int count) {
+  if (s_layer.nesting++ > 0 || s_layer.count < 2) return;
+  Drawn frame{{}, 0, count >= 0 && count <= kMaxAreas};
+  for (int i = 0; frame.known && i < count; ++i) frame.area[frame.count++] = areas[i];
+  int back = (s_layer.back + 1) % s_layer.count;
+  if (back == s_layer.front) back = (back + 1) % s_layer.count;
+  if (back == s_layer.back) {
+    // Drawn over again: the record would have to hold both frames.
+    s_lastFrame.known = false;
+    return;
+  }
+  copy_stale(s_layer.back, back, frame);
+  s_lastFrame = frame;
+  s_layer.back = back;
+  display::select_buffer(back);
+}
+
+void note_drawing() {
+  if (s_layer.nesting == 0) s_lastFrame.known = false;
+}
+
+std::uint64_t bytes_copied() { return s_bytesCopied; }
+
+void set_full_copy(bool on) { s_fullCopy = on; }
 
 }  // namespace gui::multibuf

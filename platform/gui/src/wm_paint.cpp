@@ -5,6 +5,7 @@
 // upwards, so what lies beneath a transparent window is drawn first.
 #include "display.h"
 #include "draw.h"
+#include "multibuf.h"
 #include "wm.h"
 
 namespace gui::wm {
@@ -89,7 +90,7 @@ bool paint() {
   const Areas due = s_invalid;
   s_invalid.count = 0;
   s_painting = true;
-  if (s_multibuf) GUI_MULTIBUF_Begin();
+  if (s_multibuf) multibuf::begin_frame(due.area, due.count);
   for (int i = 0; i < due.count; ++i) paint_area(due.area[i]);
   if (s_multibuf) GUI_MULTIBUF_End();
   draw::reset();
