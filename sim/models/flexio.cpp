@@ -19,6 +19,7 @@ enum Reg : int {
 constexpr std::uint32_t kFlexen = 1u << 0, kSwrst = 1u << 1;
 constexpr std::uint32_t kSmodReceive = 1, kSmodTransmit = 2;
 constexpr std::uint32_t kViewOffsets[kViews] = {0x200, 0x280, 0x300, 0x380, 0x680, 0x700, 0x780};
+constexpr double kEdgeMargin = 1e-6;  // of a module clock, against rounding of the clock period
 
 std::vector<RegisterLayout> layouts() {
   constexpr auto w1c = WriteKind::OneToClear;
@@ -229,42 +230,61 @@ void FlexioModel::maybe_start() {
     machine().fault(std::string(name_) + ": an I2C transfer starts while the module's clock root is off");
     return;
   }
-  const std::uint32_t timcmp = reg(kTimcmp + roles.scl_timer);
-  bit_cycles_ = 2.0 * (field(timcmp, 0, 8) + 1) * static_cast<double>(kCoreClockHz) / hz;
+  clock_cycles_ = static_cast<double>(kCoreClockHz) / hz;
+  // The first edge after now; the margin keeps a period such as 8.75 from rounding a whole
+  // number of cycles to the edge before or after it.
+  first_edge_ = static_cast<std::uint64_t>(std::floor(static_cast<double>(now()) / clock_cycles_ + kEdgeMargin)) + 1;
+  run_roles_ = roles;
+  running_ = true;
+  bit_clocks_ = 0;
+  schedule(Step::Begin, 0);
+}
+
+void FlexioModel::begin_run() {
+  const I2cRoles& r = run_roles_;
+  const std::uint32_t timcmp = reg(kTimcmp + r.scl_timer);
+  bit_clocks_ = 2u * (field(timcmp, 0, 8) + 1u);
   words_ = (field(timcmp, 8, 8) + 1) / 18;
   word_ = 0;
-  run_roles_ = roles;
-  run_start_ = now();
-  running_ = true;
 
   emit(bus_held_ ? I2cEvent::Kind::RepeatedStart : I2cEvent::Kind::Start);
   bus_held_ = true;
   phase_ = Phase::Address;
   device_ = nullptr;
-  tx_word_ = static_cast<std::uint8_t>(buffers_[static_cast<std::size_t>(roles.tx)]);
-  reg(kShiftstat) |= bit(roles.tx);
+  tx_word_ = static_cast<std::uint8_t>(buffers_[static_cast<std::size_t>(r.tx)]);
+  reg(kShiftstat) |= bit(r.tx);
   update_line();
-  schedule_next();
+  // A start bit, then 9 bits a word: 8 data bits and the ACK slot.
+  if (words_ > 0) {
+    schedule(Step::AckSlot, 1 + 8);
+  } else {
+    schedule(Step::EndOfRun, 2);
+  }
 }
 
-void FlexioModel::schedule_next() {
-  // A start bit, 9 bits a word, and the stop bit one bit after the last word.
-  const double bits = word_ < words_ ? 1.0 + 9.0 * (word_ + 1) : 2.0 + 9.0 * words_;
-  const auto at = run_start_ + static_cast<Cycles>(std::llround(bits * bit_cycles_));
+void FlexioModel::schedule(Step step, std::uint64_t bit) {
+  step_ = step;
+  const double edge = static_cast<double>(first_edge_ + bit * bit_clocks_);
+  const auto at = static_cast<Cycles>(std::ceil(edge * clock_cycles_ - kEdgeMargin));
   event_ = machine().scheduler().schedule_at(at, [this] {
     event_ = 0;
-    if (word_ < words_) {
-      end_of_word();
-    } else {
-      end_of_run();
+    switch (step_) {
+      case Step::Begin: begin_run(); break;
+      case Step::AckSlot: ack_slot(); break;
+      case Step::EndOfWord: end_of_word(); break;
+      case Step::EndOfRun: end_of_run(); break;
     }
   });
+}
+
+void FlexioModel::ack_slot() {
+  master_acks_ = field(reg(kShiftcfg + run_roles_.tx), 4, 2) == 2;
+  schedule(Step::EndOfWord, 1 + 9 * (word_ + 1));
 }
 
 void FlexioModel::end_of_word() {
   const I2cRoles& r = run_roles_;
   std::uint8_t line = reverse8(tx_word_);  // the buffer's bit 0 goes out first
-  const bool master_acks = field(reg(kShiftcfg + r.tx), 4, 2) == 2;
   bool device_acks = false;
   I2cEvent::Kind kind = I2cEvent::Kind::Data;
   switch (phase_) {
@@ -289,11 +309,11 @@ void FlexioModel::end_of_word() {
       break;
     case Phase::Reading:
       line &= device_->read();
-      if (!master_acks) phase_ = Phase::Nobody;  // a NACK ends the device's sending
+      if (!master_acks_) phase_ = Phase::Nobody;  // a NACK ends the device's sending
       break;
     case Phase::Nobody: break;
   }
-  const bool ack = master_acks || device_acks;
+  const bool ack = master_acks_ || device_acks;
   emit(kind, line, ack);
 
   // The receive shifter samples the line, MSB first, into the top of its buffer.
@@ -308,9 +328,11 @@ void FlexioModel::end_of_word() {
     if (reg(kShiftstat) & bit(r.tx)) reg(kShifterr) |= bit(r.tx);  // underrun: the old value again
     tx_word_ = static_cast<std::uint8_t>(buffers_[static_cast<std::size_t>(r.tx)]);
     reg(kShiftstat) |= bit(r.tx);
+    schedule(Step::AckSlot, 1 + 9 * word_ + 8);
+  } else {
+    schedule(Step::EndOfRun, 2 + 9 * words_);
   }
   update_line();
-  schedule_next();
 }
 
 void FlexioModel::end_of_run() {

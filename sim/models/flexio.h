@@ -14,27 +14,31 @@
 // a timer in dual 8-bit baud mode (the SCL timer) triggered, active low, by the status flag of a
 // transmit shifter (the SDA output); a receive shifter on the same pin; and both shifters clocked
 // by a 16-bit timer that counts the edges of the SCL pin with compare 0x0F (8 bits a word).
-// Writing the transmit buffer while the SCL timer is idle starts a run of
-// (TIMCMP[15:8] + 1) / 18 words of 9 bits (8 data bits, MSB first, written through SHIFTBUFBBS,
-// and the ACK slot); a bit lasts 2 x (TIMCMP[7:0] + 1) clocks of the module's CCM clock root. The
-// run begins with a start bit: a START, or a repeated START when the previous run left the bus
-// held. The transmit buffer moves into the shifter at the start of each word (SSF of the transmit
-// shifter set; an empty buffer then is an underrun, SEF, and the old value goes out again). At the
+// The module's logic runs on its CCM clock root: writing the transmit buffer while the SCL timer
+// is idle asserts its trigger, and the run begins at the first module clock edge after that write
+// (edges counted from cycle 0). It lasts (TIMCMP[15:8] + 1) / 18 words of 9 bits (8 data bits,
+// MSB first, written through SHIFTBUFBBS, and the ACK slot), read from TIMCMP as it begins; a bit
+// lasts 2 x (TIMCMP[7:0] + 1) module clocks, and every event of the run falls on a module clock
+// edge. The run begins with a start bit: a START, or a repeated START when the previous run left
+// the bus held. The transmit buffer moves into the shifter at the start of each word (SSF of the
+// transmit shifter set; an empty buffer then is an underrun, SEF, and the old value goes out
+// again). The master's ACK slot is the transmit shifter's stop bit as it stands when the slot
+// begins, after the 8 data bits: SSTOP 2 drives it low (ACK), anything else releases it. At the
 // end of each word the receive shifter takes the byte on the line (the master's byte ANDed with
 // what a device drives), SSF set (SEF if the previous byte was not read), and SEF when the ACK
-// slot differs from the receive shifter's stop bit (SSTOP 2: a NACK). The master's ACK slot is the
-// transmit shifter's stop bit at that moment: SSTOP 2 drives it low (ACK), anything else releases
-// it. One bit after the last word the SCL timer compares: TSF set, and with a stop bit on disable
-// (TIMCFG.TSTOP 2 or 3) the run ends in a STOP, otherwise the master keeps the bus for a repeated
-// START. Disabling the SCL timer or the module, or breaking the configuration, ends a run at once
-// and releases both lines, which the devices take as a STOP.
+// slot differs from the receive shifter's stop bit (SSTOP 2: a NACK). One bit after the last word
+// the SCL timer compares: TSF set, and with a stop bit on disable (TIMCFG.TSTOP 2 or 3) the run
+// ends in a STOP, otherwise the master keeps the bus for a repeated START. Disabling the SCL timer
+// or the module, or breaking the configuration, ends a run at once and releases both lines, which
+// the devices take as a STOP.
 //
 // Where it differs: no other shifter or timer mode moves anything (writing a transmit buffer that
 // belongs to no recognised I2C master is reported); the SDA and SCL levels inside a word, clock
 // stretching, arbitration and start-bit checks are not modelled; SDA polarity and open-drain
 // settings are taken as the I2C line's logic (1 releases, 0 pulls low); PIN reads the wired bus
-// lines as idle (high). The clock root is read when a run starts. FASTACC, DBGE, DOZEN, DMA
-// requests and the clock gate are stored only.
+// lines as idle (high). The clock root is read when the trigger asserts; a register write reaches
+// the module's logic at its next clock edge, without a synchroniser's further delay. FASTACC,
+// DBGE, DOZEN, DMA requests and the clock gate are stored only.
 #pragma once
 
 #include <array>
@@ -100,6 +104,9 @@ class FlexioModel : public RegisterModel {
     I2cSlave* device;
   };
 
+  // The next thing the run in progress does.
+  enum class Step : std::uint8_t { Begin, AckSlot, EndOfWord, EndOfRun };
+
   bool i2c_roles(I2cRoles& roles) const;
   std::uint32_t& reg(int index) { return bank_[index]; }
   std::uint32_t reg(int index) const { return bank_[index]; }
@@ -108,11 +115,13 @@ class FlexioModel : public RegisterModel {
   void shifter_modes_changed(const std::array<std::uint32_t, 4>& before);
   void configuration_changed();
   void maybe_start();
+  void begin_run();
+  void ack_slot();
   void end_of_word();
   void end_of_run();
   void abort_run();
   void release_bus();
-  void schedule_next();
+  void schedule(Step step, std::uint64_t bit);
   void emit(I2cEvent::Kind kind, std::uint8_t byte = 0, bool ack = false);
   void update_line();
 
@@ -124,14 +133,17 @@ class FlexioModel : public RegisterModel {
   std::vector<Wire> wires_;
   std::vector<I2cListener> listeners_;
 
-  // The run of the SCL timer in progress.
+  // The run of the SCL timer in progress, from its trigger on.
   bool running_ = false;
   I2cRoles run_roles_{};
-  Cycles run_start_ = 0;
-  double bit_cycles_ = 0.0;
+  double clock_cycles_ = 0.0;  // core clocks per module clock
+  std::uint64_t first_edge_ = 0;  // the module clock edge the run begins at
+  std::uint64_t bit_clocks_ = 0;  // module clocks per bit
   unsigned words_ = 0;
   unsigned word_ = 0;         // the word on the line
   std::uint8_t tx_word_ = 0;  // the raw low byte loaded into the transmit shifter
+  bool master_acks_ = false;  // the transmit shifter's stop bit in this word's ACK slot
+  Step step_ = Step::Begin;
   Scheduler::EventId event_ = 0;
 
   // The bus as the devices see it.
