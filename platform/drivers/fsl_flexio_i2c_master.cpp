@@ -17,10 +17,17 @@ constexpr std::uint32_t kAckSlotReleased = 3;  // lets the device acknowledge, o
 constexpr std::uint32_t kStopOnDisable = 2;
 constexpr std::uint32_t kNoStop = 0;
 
+// While the bus runs, some flag sets at least once a word, so a wait that outlasts a word with
+// its start and stop bits has lost its flag. The wait counts polls, not time: each poll is at
+// least one register read, and a module clock is taken to last at most kPollsPerClock of them.
+constexpr std::uint32_t kWaitBits = 11;
+constexpr std::uint32_t kPollsPerClock = 64;
+
 // The module's shifters and timers as one bus master.
 struct Master {
   FLEXIO_Type* flexio;
   std::uint8_t tx, rx, scl;
+  std::uint32_t polls;  // the most one wait may take
 
   std::uint32_t tx_bit() const { return 1u << tx; }
   std::uint32_t rx_bit() const { return 1u << rx; }
@@ -33,24 +40,37 @@ clock_ip_name_t clock_gate(const FLEXIO_Type* flexio) {
   return address == FLEXIO1_BASE ? kCLOCK_Flexio1 : kCLOCK_Flexio2;
 }
 
-void wait_for(const reg32& flags, std::uint32_t bit) {
-  while ((flags & bit) == 0u) {
+// A bit lasts 2 x (divider + 1) module clocks.
+std::uint32_t wait_polls(const FLEXIO_Type* flexio, std::uint8_t scl) {
+  const std::uint32_t divider = flexio->TIMCMP[scl] & 0xFFu;
+  return kWaitBits * 2u * (divider + 1u) * kPollsPerClock;
+}
+
+bool wait_for(const Master& m, const reg32& flags, std::uint32_t bit) {
+  for (std::uint32_t poll = 0; poll < m.polls; ++poll) {
+    if ((flags & bit) != 0u) return true;
   }
+  return false;
 }
 
 // Queues the next word; the master shifts bytes out MSB first from the buffer's bit 0.
-void put(const Master& m, std::uint8_t byte) {
-  wait_for(m.flexio->SHIFTSTAT, m.tx_bit());
+bool put(const Master& m, std::uint8_t byte) {
+  if (!wait_for(m, m.flexio->SHIFTSTAT, m.tx_bit())) return false;
   m.flexio->SHIFTBUFBBS[m.tx] = byte;
+  return true;
 }
 
 // The byte of the word that ended last: the receive shifter fills its buffer from the top.
-std::uint8_t take(const Master& m) {
-  wait_for(m.flexio->SHIFTSTAT, m.rx_bit());
-  return static_cast<std::uint8_t>(m.flexio->SHIFTBUFBIS[m.rx]);
+bool take(const Master& m, std::uint8_t& byte) {
+  if (!wait_for(m, m.flexio->SHIFTSTAT, m.rx_bit())) return false;
+  byte = static_cast<std::uint8_t>(m.flexio->SHIFTBUFBIS[m.rx]);
+  return true;
 }
 
-// An ACK slot that read high is a receive error.
+// A word began before the driver had queued it, so the one before went out again.
+bool underrun(const Master& m) { return (m.flexio->SHIFTERR & m.tx_bit()) != 0u; }
+
+// An ACK slot that read high is a receive error, and so is a byte received over one not yet read.
 bool not_acknowledged(const Master& m) { return (m.flexio->SHIFTERR & m.rx_bit()) != 0u; }
 
 void set_ack_slot(const Master& m, std::uint32_t stop_bit) {
@@ -66,9 +86,10 @@ void set_run(const Master& m, std::size_t words, std::uint32_t stop) {
   cmp = FLEXIO_TIMCMP_CMP(static_cast<std::uint32_t>(words * 18u + 1u) << 8 | (cmp & 0xFFu));
 }
 
-void wait_end_of_run(const Master& m) {
-  wait_for(m.flexio->TIMSTAT, m.scl_bit());
+bool wait_end_of_run(const Master& m) {
+  if (!wait_for(m, m.flexio->TIMSTAT, m.scl_bit())) return false;
   m.flexio->TIMSTAT = m.scl_bit();
+  return true;
 }
 
 // A received byte nobody took, and the error and timer flags of an earlier transfer.
@@ -78,16 +99,20 @@ void clear_leftovers(const Master& m) {
   m.flexio->TIMSTAT = m.scl_bit();
 }
 
-// Ends the run at once: switching the SCL timer off releases both lines, which the devices take
-// as the STOP after the NACK.
-status_t stop_after_nak(const Master& m) {
-  reg32& ctl = m.flexio->TIMCTL[m.scl];
-  const std::uint32_t timctl = ctl;
-  ctl = timctl & ~FLEXIO_TIMCTL_TIMOD_MASK;
-  ctl = timctl;
+// Ends the run at once and leaves the master idle: switching the SCL timer off releases SCL, then
+// switching the transmit shifter off releases SDA, which the devices take as a STOP. A byte still
+// waiting in the transmit buffer goes with the shifter, so switching both back on starts nothing.
+void end_run(const Master& m) {
+  reg32& timctl = m.flexio->TIMCTL[m.scl];
+  reg32& shiftctl = m.flexio->SHIFTCTL[m.tx];
+  const std::uint32_t timer = timctl;
+  const std::uint32_t shifter = shiftctl;
+  timctl = timer & ~FLEXIO_TIMCTL_TIMOD_MASK;
+  shiftctl = shifter & ~FLEXIO_SHIFTCTL_SMOD_MASK;
+  shiftctl = shifter;
+  timctl = timer;
   clear_leftovers(m);
   set_ack_slot(m, kAckSlotReleased);
-  return kStatus_FLEXIO_I2C_Nak;
 }
 
 // One run that writes: the address word, then the rest. Each word is queued while the one before
@@ -95,35 +120,40 @@ status_t stop_after_nak(const Master& m) {
 status_t send(const Master& m, const std::uint8_t* head, std::size_t head_size, const std::uint8_t* data,
               std::size_t data_size) {
   const std::size_t words = head_size + data_size;
-  for (std::size_t word = 0; word < words; ++word) {
-    put(m, word < head_size ? head[word] : data[word - head_size]);
+  for (std::size_t word = 0; word <= words; ++word) {
+    if (word < words && !put(m, word < head_size ? head[word] : data[word - head_size])) {
+      return kStatus_FLEXIO_I2C_Timeout;
+    }
     if (word == 0) continue;
-    static_cast<void>(take(m));
-    if (not_acknowledged(m)) return stop_after_nak(m);
+    std::uint8_t line = 0;
+    if (!take(m, line) || underrun(m)) return kStatus_FLEXIO_I2C_Timeout;
+    if (not_acknowledged(m)) return kStatus_FLEXIO_I2C_Nak;
   }
-  static_cast<void>(take(m));
-  if (not_acknowledged(m)) return stop_after_nak(m);
-  wait_end_of_run(m);
+  if (!wait_end_of_run(m)) return kStatus_FLEXIO_I2C_Timeout;
   return kStatus_Success;
 }
 
 // One run that reads: the address word, then `size` bytes from the device, the last one NACKed.
 status_t receive(const Master& m, std::uint8_t address_word, std::uint8_t* data, std::size_t size) {
   set_ack_slot(m, kAckSlotReleased);
-  put(m, address_word);
+  if (!put(m, address_word)) return kStatus_FLEXIO_I2C_Timeout;
   for (std::size_t word = 0; word <= size; ++word) {
-    if (word < size) put(m, 0xFFu);  // SDA released for the device's byte
-    const std::uint8_t byte = take(m);
+    if (word < size && !put(m, 0xFFu)) return kStatus_FLEXIO_I2C_Timeout;  // SDA released for the device's byte
+    std::uint8_t byte = 0;
+    if (!take(m, byte) || underrun(m)) return kStatus_FLEXIO_I2C_Timeout;
+    const bool slot_high = not_acknowledged(m);
     if (word == 0) {
-      if (not_acknowledged(m)) return stop_after_nak(m);
+      if (slot_high) return kStatus_FLEXIO_I2C_Nak;
     } else {
+      // The master ACKs every byte but the last: a slot that says otherwise was set too late.
+      if (slot_high != (word == size)) return kStatus_FLEXIO_I2C_Timeout;
       data[word - 1] = byte;
     }
     // Byte `word` is on the line now; its ACK slot comes at its end.
     if (word < size) set_ack_slot(m, word + 1 == size ? kAckSlotReleased : kAckSlotLow);
   }
   m.flexio->SHIFTERR = m.rx_bit();  // the master's own NACK of the last byte
-  wait_end_of_run(m);
+  if (!wait_end_of_run(m)) return kStatus_FLEXIO_I2C_Timeout;
   return kStatus_Success;
 }
 
@@ -177,7 +207,9 @@ status_t FLEXIO_I2C_MasterTransferBlocking(const FLEXIO_I2C_Type* base, const fl
   FW_ASSERT(base != nullptr && xfer != nullptr);
   FW_ASSERT(xfer->slaveAddress < 0x80u && xfer->subaddressSize <= kMaxSubaddressBytes);
   FW_ASSERT(xfer->dataSize == 0u || xfer->data != nullptr);
-  const Master m{base->flexioBase, base->shifterIndex[0], base->shifterIndex[1], base->timerIndex[0]};
+  FLEXIO_Type* flexio = base->flexioBase;
+  const std::uint8_t scl = base->timerIndex[0];
+  const Master m{flexio, base->shifterIndex[0], base->shifterIndex[1], scl, wait_polls(flexio, scl)};
   const bool read = xfer->direction == kFLEXIO_I2C_Read;
   const std::size_t data_size = xfer->dataSize;
 
@@ -191,11 +223,22 @@ status_t FLEXIO_I2C_MasterTransferBlocking(const FLEXIO_I2C_Type* base, const fl
   if (read ? data_size + 1u > kMaxWords : head_size + data_size > kMaxWords) return kStatus_InvalidArgument;
 
   clear_leftovers(m);
+  status_t status = kStatus_Success;
   if (!read || head_size > 1u) {
     set_run(m, read ? head_size : head_size + data_size, read ? kNoStop : kStopOnDisable);
-    const status_t status = send(m, head, head_size, xfer->data, read ? 0u : data_size);
-    if (status != kStatus_Success || !read) return status;
+    status = send(m, head, head_size, xfer->data, read ? 0u : data_size);
   }
-  set_run(m, data_size + 1u, kStopOnDisable);
-  return receive(m, static_cast<std::uint8_t>(xfer->slaveAddress << 1 | 1u), xfer->data, data_size);
+  std::uint8_t received[kMaxWords - 1];
+  if (status == kStatus_Success && read) {
+    set_run(m, data_size + 1u, kStopOnDisable);
+    status = receive(m, static_cast<std::uint8_t>(xfer->slaveAddress << 1 | 1u), received, data_size);
+  }
+  if (status != kStatus_Success) {
+    end_run(m);
+    return status;
+  }
+  if (read) {
+    for (std::size_t i = 0; i < data_size; ++i) xfer->data[i] = received[i];
+  }
+  return kStatus_Success;
 }

@@ -19,6 +19,8 @@ inline constexpr std::int32_t kStatusGroup_FLEXIO_I2C = 19;
 enum _flexio_i2c_status : status_t {
   // The device did not acknowledge its address or a byte written to it.
   kStatus_FLEXIO_I2C_Nak = MAKE_STATUS(kStatusGroup_FLEXIO_I2C, 2),
+  // A flag did not set within its wait, or the bus ran a word ahead of the driver.
+  kStatus_FLEXIO_I2C_Timeout = MAKE_STATUS(kStatusGroup_FLEXIO_I2C, 3),
 };
 
 struct FLEXIO_I2C_Type {
@@ -59,8 +61,12 @@ struct flexio_i2c_master_transfer_t {
 status_t FLEXIO_I2C_MasterInit(const FLEXIO_I2C_Type* base, const flexio_i2c_master_config_t* masterConfig,
                                std::uint32_t srcClock_Hz);
 
-// Runs the whole transfer, waiting on the module's flags without a time-out. A device that does
-// not acknowledge ends it at once with a STOP and kStatus_FLEXIO_I2C_Nak; bytes not yet received
-// keep their values. A transfer longer than one run of the SCL timer gives kStatus_InvalidArgument
-// before anything goes on the bus.
+// Runs the whole transfer, polling the module's flags. No wait lasts much longer than a word: a
+// flag that does not set within 64 polls per module clock over one word with its start and stop
+// bits, or a bus that ran a word ahead of the driver (a transmit underrun, a byte received over
+// one not yet read, the master's ACK or NACK too late for its slot), ends the transfer at once
+// with a STOP and kStatus_FLEXIO_I2C_Timeout. A device that does not acknowledge ends it the same
+// way with kStatus_FLEXIO_I2C_Nak. Either way the master is left idle for the next transfer, and
+// received bytes reach `data` only when the whole transfer succeeds. A transfer longer than one
+// run of the SCL timer gives kStatus_InvalidArgument before anything goes on the bus.
 status_t FLEXIO_I2C_MasterTransferBlocking(const FLEXIO_I2C_Type* base, const flexio_i2c_master_transfer_t* xfer);
