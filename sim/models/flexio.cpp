@@ -19,7 +19,9 @@ enum Reg : int {
 constexpr std::uint32_t kFlexen = 1u << 0, kSwrst = 1u << 1;
 constexpr std::uint32_t kSmodReceive = 1, kSmodTransmit = 2;
 constexpr std::uint32_t kViewOffsets[kViews] = {0x200, 0x280, 0x300, 0x380, 0x680, 0x700, 0x780};
-constexpr double kEdgeMargin = 1e-6;  // of a module clock, against rounding of the clock period
+// Keeps a clock period such as 8.75 core clocks from rounding a whole number of cycles to the
+// module clock edge before or after it.
+constexpr double kEdgeMargin = 1e-6;
 
 std::vector<RegisterLayout> layouts() {
   constexpr auto w1c = WriteKind::OneToClear;
@@ -231,9 +233,7 @@ void FlexioModel::maybe_start() {
     return;
   }
   clock_cycles_ = static_cast<double>(kCoreClockHz) / hz;
-  // The first edge after now; the margin keeps a period such as 8.75 from rounding a whole
-  // number of cycles to the edge before or after it.
-  first_edge_ = static_cast<std::uint64_t>(std::floor(static_cast<double>(now()) / clock_cycles_ + kEdgeMargin)) + 1;
+  first_edge_ = edge_after(now());
   run_roles_ = roles;
   running_ = true;
   bit_clocks_ = 0;
@@ -286,6 +286,7 @@ void FlexioModel::end_of_word() {
   const I2cRoles& r = run_roles_;
   std::uint8_t line = reverse8(tx_word_);  // the buffer's bit 0 goes out first
   bool device_acks = false;
+  I2cSlave* took_part = phase_ == Phase::Nobody ? nullptr : device_;
   I2cEvent::Kind kind = I2cEvent::Kind::Data;
   switch (phase_) {
     case Phase::Address: {
@@ -296,6 +297,7 @@ void FlexioModel::end_of_word() {
       for (const Wire& w : wires_) {
         if (w.sda == r.sda && w.scl == r.scl && w.device->address() == line >> 1 && w.device->addressed(read)) {
           device_ = w.device;
+          took_part = w.device;
           device_acks = true;
           phase_ = read ? Phase::Reading : Phase::Writing;
           break;
@@ -324,15 +326,31 @@ void FlexioModel::end_of_word() {
   const unsigned expected = field(reg(kShiftcfg + r.rx), 4, 2);
   if ((expected == 2 && !ack) || (expected == 3 && ack)) reg(kShifterr) |= bit(r.rx);
 
-  if (++word_ < words_) {
+  const bool more = ++word_ < words_;
+  if (more) {
     if (reg(kShiftstat) & bit(r.tx)) reg(kShifterr) |= bit(r.tx);  // underrun: the old value again
     tx_word_ = static_cast<std::uint8_t>(buffers_[static_cast<std::size_t>(r.tx)]);
     reg(kShiftstat) |= bit(r.tx);
-    schedule(Step::AckSlot, 1 + 9 * word_ + 8);
-  } else {
-    schedule(Step::EndOfRun, 2 + 9 * words_);
   }
   update_line();
+
+  const Cycles hold = took_part != nullptr ? took_part->holds_clock() : 0;
+  if (hold == kNever) return;  // stalled until the run is ended from outside
+  const std::uint64_t next_bit = 1 + 9 * std::uint64_t{word_};
+  if (hold > 0) {
+    // The bits still to come count from the first edge after SCL is released.
+    const std::uint64_t released = edge_after(now() + hold);
+    first_edge_ = released - next_bit * bit_clocks_;
+  }
+  if (more) {
+    schedule(Step::AckSlot, next_bit + 8);
+  } else {
+    schedule(Step::EndOfRun, next_bit + 1);
+  }
+}
+
+std::uint64_t FlexioModel::edge_after(Cycles cycle) const {
+  return static_cast<std::uint64_t>(std::floor(static_cast<double>(cycle) / clock_cycles_ + kEdgeMargin)) + 1;
 }
 
 void FlexioModel::end_of_run() {

@@ -28,13 +28,15 @@
 // what a device drives), SSF set (SEF if the previous byte was not read), and SEF when the ACK
 // slot differs from the receive shifter's stop bit (SSTOP 2: a NACK). One bit after the last word
 // the SCL timer compares: TSF set, and with a stop bit on disable (TIMCFG.TSTOP 2 or 3) the run
-// ends in a STOP, otherwise the master keeps the bus for a repeated START. Disabling the SCL timer
-// or the module, or breaking the configuration, ends a run at once and releases both lines, which
-// the devices take as a STOP.
+// ends in a STOP, otherwise the master keeps the bus for a repeated START. A device may hold SCL
+// low after the ACK slot of a byte it took part in (clock stretching): the SCL timer waits, and
+// the next word begins at the first module clock edge after SCL is released; a device that never
+// releases it stalls the run. Disabling the SCL timer or the module, or breaking the
+// configuration, ends a run at once and releases both lines, which the devices take as a STOP.
 //
 // Where it differs: no other shifter or timer mode moves anything (writing a transmit buffer that
 // belongs to no recognised I2C master is reported); the SDA and SCL levels inside a word, clock
-// stretching, arbitration and start-bit checks are not modelled; SDA polarity and open-drain
+// stretching anywhere but after an ACK slot, arbitration and start-bit checks are not modelled; SDA polarity and open-drain
 // settings are taken as the I2C line's logic (1 releases, 0 pulls low); PIN reads the wired bus
 // lines as idle (high). The clock root is read when the trigger asserts; a register write reaches
 // the module's logic at its next clock edge, without a synchroniser's further delay. FASTACC,
@@ -61,6 +63,9 @@ class I2cSlave {
   virtual bool written(std::uint8_t byte) = 0;
   // The byte the device drives onto the bus for the master to read.
   virtual std::uint8_t read() = 0;
+  // After the ACK slot of its address or of a byte it took or gave: how long the device holds
+  // SCL low, kNever for good.
+  virtual Cycles holds_clock() { return 0; }
 };
 
 // One condition or byte on an I2C bus.
@@ -122,6 +127,7 @@ class FlexioModel : public RegisterModel {
   void abort_run();
   void release_bus();
   void schedule(Step step, std::uint64_t bit);
+  std::uint64_t edge_after(Cycles cycle) const;
   void emit(I2cEvent::Kind kind, std::uint8_t byte = 0, bool ack = false);
   void update_line();
 
