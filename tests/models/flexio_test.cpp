@@ -1,17 +1,80 @@
 // FlexIO2's registers: fixed identification, the views of a shifter buffer, status flags that
 // clear by writing 1, the interrupt line, the software reset, and the report of a use that is not
-// modelled. (The I2C master itself is tested with its driver.)
+// modelled; the I2C master's timing against the module clock, its ACK slot and a device that holds
+// SCL low. (The I2C master's transfers are tested with its driver.)
+#include <vector>
+
 #include "model_test.h"
 
 namespace {
 
 constexpr std::uint32_t kFlexio2 = 0x401B0000u;
 constexpr std::uint32_t VERID = 0x000, PARAM = 0x004, CTRL = 0x008, SHIFTSTAT = 0x010, SHIFTSIEN = 0x020,
-                        SHIFTCTL = 0x080, SHIFTBUF = 0x200;
+                        SHIFTCTL = 0x080, SHIFTCFG = 0x100, SHIFTBUF = 0x200, SHIFTBUFBBS = 0x380, TIMCTL = 0x400,
+                        TIMCFG = 0x480, TIMCMP = 0x500;
 constexpr int kFlexio2Irq = 91;
 constexpr std::uint32_t kTransmit = 2;
+constexpr std::uint32_t kCscmr2 = 0x400FC020u, kCs1cdr = 0x400FC028u;
 
 using FlexioTest = models_test::ModelTest;
+using Kind = sim::I2cEvent::Kind;
+
+// A device at 0x50 that acknowledges everything, sends 0x5A, and may hold SCL low after one of the
+// bytes it takes part in.
+class Device : public sim::I2cSlave {
+ public:
+  std::uint8_t address() const override { return 0x50; }
+  bool addressed(bool) override { return true; }
+  bool written(std::uint8_t) override { return true; }
+  std::uint8_t read() override { return 0x5A; }
+  sim::Cycles holds_clock() override { return bytes_++ == hold_after ? hold : 0; }
+
+  unsigned hold_after = 0;  // the device's bytes before the one it holds SCL after
+  sim::Cycles hold = 0;
+
+ private:
+  unsigned bytes_ = 0;
+};
+
+// FLEXIO2 as the touch bus's I2C master (SDA pin 29, SCL pin 28) with `device` on its bus, the
+// module clocked from PLL3's 480 MHz divided by (pred + 1) x (podf + 1).
+class FlexioI2cModelTest : public FlexioTest {
+ protected:
+  FlexioI2cModelTest() {
+    board.flexio2().connect_i2c(29, 28, device);
+    board.flexio2().on_i2c_event([this](const sim::I2cEvent& e) { events.push_back(e); });
+    write(kFlexio2 + SHIFTCFG, 0x32);  // start bit 0, ACK slot released
+    write(kFlexio2 + SHIFTCTL, 0x01011D82u);
+    write(kFlexio2 + SHIFTCFG + 4, 0x20);
+    write(kFlexio2 + SHIFTCTL + 4, 0x01801D01u);
+    write(kFlexio2 + TIMCFG, 0x01022222u);  // STOP at the end of each run
+    write(kFlexio2 + TIMCTL, 0x01C11C01u);
+    write(kFlexio2 + TIMCFG + 4, 0x00201112u);
+    write(kFlexio2 + TIMCMP + 4, 0x0F);
+    write(kFlexio2 + TIMCTL + 4, 0x00001C83u);
+    write(kFlexio2 + CTRL, 1);
+  }
+
+  void set_clock(std::uint32_t pred, std::uint32_t podf) {
+    modify(kCscmr2, 3u << 19, 3u << 19);
+    modify(kCs1cdr, 7u << 9 | 7u << 25, pred << 9 | podf << 25);
+  }
+  void set_run(unsigned words, std::uint32_t divider) { write(kFlexio2 + TIMCMP, (words * 18 + 1) << 8 | divider); }
+  // Writes the transmit buffer with the access at cycle `at`.
+  void put_at(sim::Cycles at, std::uint8_t byte) {
+    advance(at - now());
+    write(kFlexio2 + SHIFTBUFBBS, byte);
+  }
+  const sim::I2cEvent* find(Kind kind) const {
+    for (const sim::I2cEvent& e : events) {
+      if (e.kind == kind) return &e;
+    }
+    return nullptr;
+  }
+
+  Device device;
+  std::vector<sim::I2cEvent> events;
+};
 
 TEST_F(FlexioTest, IdentificationAndBufferViews) {
   EXPECT_EQ(read(kFlexio2 + VERID), 0x01010001u);
@@ -69,6 +132,129 @@ TEST_F(FlexioTest, TransmitterOutsideAnI2cMasterIsReported) {
   write(kFlexio2 + SHIFTBUF, 0x55u);
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_NE(faults[0].find("FLEXIO2: data for transmit shifter 0"), std::string::npos) << faults[0];
+}
+
+TEST_F(FlexioI2cModelTest, RunBeginsAtTheModuleClockEdgeAfterItsTrigger) {
+  // Edges fall every 15 core clocks at 40 MHz, every 8.75 at 480 / 7 MHz, counted from cycle 0;
+  // each base is an edge of both. One address word with a bit of 2 module clocks: it ends 20
+  // module clocks after the START.
+  const struct {
+    const char* name;
+    std::uint32_t pred, podf;
+    sim::Cycles write_at, start_at, address_at;  // from the base
+  } cases[] = {
+      {"40 MHz, the clock before an edge", 1, 5, 14, 15, 315},
+      {"40 MHz, on an edge: the next one", 1, 5, 15, 30, 330},
+      {"40 MHz, the clock after an edge", 1, 5, 16, 30, 330},
+      {"8.75 clocks: an edge at 8.75 acts at 9", 0, 6, 8, 9, 184},
+      {"8.75 clocks: a write at 9 waits for 17.5", 0, 6, 9, 18, 193},
+      {"8.75 clocks: a whole edge at 35", 0, 6, 34, 35, 210},
+      {"8.75 clocks: on the whole edge: the next one, 43.75", 0, 6, 35, 44, 219},
+  };
+  set_run(1, 0);
+  sim::Cycles base = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    base += 105 * 100;
+    set_clock(c.pred, c.podf);
+    events.clear();
+    put_at(base + c.write_at, 0xA0);
+    advance(base + 1000 - now());
+    const sim::I2cEvent* start = find(Kind::Start);
+    const sim::I2cEvent* address = find(Kind::Address);
+    ASSERT_TRUE(start != nullptr && address != nullptr);
+    EXPECT_EQ(start->cycle - base, c.start_at);
+    EXPECT_EQ(address->cycle - base, c.address_at);
+    EXPECT_EQ(address->byte, 0xA0);
+    EXPECT_TRUE(find(Kind::Stop) != nullptr);
+  }
+  EXPECT_TRUE(faults.empty());
+}
+
+TEST_F(FlexioI2cModelTest, MasterAckIsTheStopBitAsTheSlotBegins) {
+  // 40 MHz, a bit of 4 module clocks (60 core clocks): the START at the base, the address word's
+  // end at 600, the data word's ACK slot from 1080 to its end at 1140.
+  constexpr sim::Cycles kSlot = 1080;
+  const struct {
+    const char* name;
+    sim::Cycles set_at;  // from the base: SSTOP 2, the master drives the slot low
+    bool ack;
+  } cases[] = {
+      {"during the data bits", 700, true},
+      {"one clock before the slot", kSlot - 1, true},
+      {"as the slot begins", kSlot, false},
+      {"half-way through the slot", kSlot + 30, false},
+  };
+  set_clock(1, 5);
+  set_run(2, 1);
+  sim::Cycles base = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    base += 15 * 1000;
+    write(kFlexio2 + SHIFTCFG, 0x32);
+    events.clear();
+    put_at(base - 1, 0xA1);  // read from 0x50
+    put_at(base, 0xFF);      // SDA released for the device's byte
+    advance(base + c.set_at - now());
+    write(kFlexio2 + SHIFTCFG, 0x22);
+    advance(base + 2000 - now());
+    const sim::I2cEvent* data = find(Kind::Data);
+    ASSERT_TRUE(data != nullptr);
+    EXPECT_EQ(data->cycle - base, kSlot + 60);
+    EXPECT_EQ(data->byte, 0x5A);
+    EXPECT_EQ(data->ack, c.ack);
+  }
+  EXPECT_TRUE(faults.empty());
+}
+
+TEST_F(FlexioI2cModelTest, DeviceHoldingSclDelaysTheRestOfTheRun) {
+  // 40 MHz, a bit of 60 core clocks: the address word ends at 600 from the START. SCL released at
+  // 600 + hold; the data word begins at the first edge after that and ends 9 bits later, the
+  // STOP one bit after it.
+  const struct {
+    const char* name;
+    sim::Cycles hold, data_at;
+  } cases[] = {
+      {"not held", 0, 1140},
+      {"held one clock", 1, 600 + 15 + 540},
+      {"released the clock before an edge", 14, 600 + 15 + 540},
+      {"released on an edge: the next one", 15, 600 + 30 + 540},
+      {"held 4 bits", 240, 600 + 255 + 540},
+  };
+  set_clock(1, 5);
+  set_run(2, 1);
+  sim::Cycles base = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    base += 15 * 1000;
+    device = Device{};
+    device.hold = c.hold;
+    events.clear();
+    put_at(base - 1, 0xA0);  // write to 0x50
+    put_at(base, 0x11);
+    advance(base + 3000 - now());
+    const std::vector<sim::I2cEvent> expected = {{base, Kind::Start},
+                                                 {base + 600, Kind::Address, 0xA0, true},
+                                                 {base + c.data_at, Kind::Data, 0x11, true},
+                                                 {base + c.data_at + 60, Kind::Stop}};
+    EXPECT_EQ(events, expected);
+  }
+
+  // Held for good: no more words, no end of the run, until the SCL timer is switched off.
+  device = Device{};
+  device.hold = sim::kNever;
+  events.clear();
+  write(kFlexio2 + 0x018, 1);  // TIMSTAT
+  base += 15 * 1000;
+  put_at(base - 1, 0xA0);
+  put_at(base, 0x11);
+  advance(sim::cycles_from_ms(1));
+  EXPECT_EQ(events.size(), 2u);
+  EXPECT_EQ(read(kFlexio2 + 0x018), 0u);
+  write(kFlexio2 + TIMCTL, 0);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[2].kind, Kind::Stop);
+  EXPECT_TRUE(faults.empty());
 }
 
 }  // namespace
