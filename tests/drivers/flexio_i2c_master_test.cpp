@@ -1,6 +1,7 @@
 // The FlexIO I2C master on FLEXIO2 with the board's touch controller: the registers its set-up
 // leaves, the baud divider's range, and the touch poll's register read on the bus (sequence,
-// bytes, NACK and timing).
+// bytes, NACK and timing); the read at every offset from a periodic interrupt; and the read when
+// the driver is held off or a device holds SCL low.
 #include <algorithm>
 #include <functional>
 
@@ -15,6 +16,36 @@ using Kind = sim::I2cEvent::Kind;
 constexpr std::uint32_t kFlexioClockHz = 40'000'000;
 constexpr std::uint8_t kTouchAddress = 0x38;
 constexpr std::uint8_t kFirstRegister = 0x02;
+constexpr int kHoldOffIrq = 0;  // no model raises it
+
+// A register file at 0x50: a byte written sets the register pointer, each byte read is the
+// register at the pointer (its number XOR 0xA5) and moves the pointer on. It may hold SCL low
+// after one of the bytes it takes part in.
+class RegisterFile : public sim::I2cSlave {
+ public:
+  static constexpr std::uint8_t kAddress = 0x50;
+  static std::uint8_t value(std::uint8_t reg) { return reg ^ 0xA5u; }
+
+  std::uint8_t address() const override { return kAddress; }
+  bool addressed(bool) override { return true; }
+  bool written(std::uint8_t byte) override {
+    pointer_ = byte;
+    return true;
+  }
+  std::uint8_t read() override { return value(pointer_++); }
+  sim::Cycles holds_clock() override { return bytes_++ == hold_after ? hold : 0; }
+
+  unsigned hold_after = 0;  // the device's bytes before the one it holds SCL after
+  sim::Cycles hold = 0;
+
+ private:
+  std::uint8_t pointer_ = 0;
+  unsigned bytes_ = 0;
+};
+
+// An interrupt handler that keeps the core for g_holdOff core clocks.
+sim::Cycles g_holdOff = 0;
+void hold_off() { sim::Machine::current().cpu().spend(g_holdOff); }
 
 class FlexioI2cTest : public chip_test::ChipTest {
  protected:
@@ -23,16 +54,37 @@ class FlexioI2cTest : public chip_test::ChipTest {
     CLOCK_SetDiv(kCLOCK_Flexio2PreDiv, 1);
     CLOCK_SetDiv(kCLOCK_Flexio2Div, 5);
     CLOCK_SetMux(kCLOCK_Flexio2Mux, 3);
-    board.flexio2().on_i2c_event([this](const sim::I2cEvent& e) { events.push_back(e); });
+    board.flexio2().on_i2c_event([this](const sim::I2cEvent& e) {
+      if (events.size() == hold_off_at) interrupt();
+      events.push_back(e);
+    });
+    board.flexio2().connect_i2c(29, 28, device);
+    handlers_[sim::kFirstIrq + kHoldOffIrq] = hold_off;
+    board.machine().cpu().register_vector_table(0, handlers_, sim::kExceptionCount, "test program");
+    board.machine().cpu().set_irq_enabled(kHoldOffIrq, true);
+    g_holdOff = 0;
   }
+  ~FlexioI2cTest() override { stop_interrupts(); }
 
   status_t init() { return FLEXIO_I2C_MasterInit(&bus, &config, kFlexioClockHz); }
 
-  // The touch poll's read: 5 bytes from register 0x02.
-  status_t read_touch() {
-    flexio_i2c_master_transfer_t xfer = {0, kTouchAddress, kFLEXIO_I2C_Read, kFirstRegister, 1, buffer, sizeof buffer};
+  // The touch poll's read: 5 bytes from register 0x02 (of the register file at `address`).
+  status_t read_touch(std::uint8_t address = kTouchAddress) {
+    flexio_i2c_master_transfer_t xfer = {0, address, kFLEXIO_I2C_Read, kFirstRegister, 1, buffer, sizeof buffer};
     return FLEXIO_I2C_MasterTransferBlocking(&bus, &xfer);
   }
+
+  // Holds the core for `cycles` at once, in an interrupt taken at the firmware's next access.
+  void interrupt() { board.machine().cpu().set_pending(sim::kFirstIrq + kHoldOffIrq); }
+  // An interrupt at every multiple of `period` from now on.
+  void interrupt_every(sim::Cycles period) {
+    const sim::Cycles next = (board.machine().now() / period + 1) * period;
+    periodic_ = board.machine().scheduler().schedule_at(next, [this, period] {
+      interrupt();
+      interrupt_every(period);
+    });
+  }
+  void stop_interrupts() { board.machine().scheduler().cancel(periodic_); }
 
   // The events without their times.
   std::vector<sim::I2cEvent> sequence() const {
@@ -44,9 +96,11 @@ class FlexioI2cTest : public chip_test::ChipTest {
     return out;
   }
 
-  static std::vector<sim::I2cEvent> register_read(const std::vector<std::uint8_t>& bytes) {
-    std::vector<sim::I2cEvent> out = {{0, Kind::Start}, {0, Kind::Address, 0x70, true}, {0, Kind::Data, 0x02, true},
-                                      {0, Kind::RepeatedStart}, {0, Kind::Address, 0x71, true}};
+  static std::vector<sim::I2cEvent> register_read(const std::vector<std::uint8_t>& bytes,
+                                                  std::uint8_t address = kTouchAddress) {
+    const auto word = static_cast<std::uint8_t>(address << 1);
+    std::vector<sim::I2cEvent> out = {{0, Kind::Start}, {0, Kind::Address, word, true}, {0, Kind::Data, 0x02, true},
+                                      {0, Kind::RepeatedStart}, {0, Kind::Address, static_cast<std::uint8_t>(word | 1u), true}};
     for (std::size_t i = 0; i < bytes.size(); ++i) out.push_back({0, Kind::Data, bytes[i], i + 1 < bytes.size()});
     out.push_back({0, Kind::Stop});
     return out;
@@ -56,6 +110,12 @@ class FlexioI2cTest : public chip_test::ChipTest {
   flexio_i2c_master_config_t config = {true, false, true, false, 400000};
   std::uint8_t buffer[5] = {};
   std::vector<sim::I2cEvent> events;
+  std::size_t hold_off_at = SIZE_MAX;  // the bus event that interrupts the core
+  RegisterFile device;
+
+ private:
+  sim::Handler handlers_[sim::kExceptionCount] = {};
+  sim::Scheduler::EventId periodic_ = 0;
 };
 
 TEST_F(FlexioI2cTest, InitProgramsTheMasterOnPins29And28) {
@@ -190,6 +250,109 @@ TEST_F(FlexioI2cTest, TransferTakesItsBitTimes) {
     // 76 bits on the wire and the driver's register accesses around them.
     EXPECT_GE(returned - called, 76 * c.bit);
     EXPECT_LT(returned - called, 76 * c.bit + sim::cycles_from_us(2));
+  }
+}
+
+TEST_F(FlexioI2cTest, TouchReadCompletesAtEveryOffsetFromAPeriodicInterrupt) {
+  // 5 Mbit/s: a bit of 8 module clocks, 120 core clocks, so that a few bits hold few polls. The
+  // interrupt's period is a whole number of module clocks: its offsets from the read's start,
+  // one clock apart, are every timing there is between the core, the interrupt and the bus.
+  const struct {
+    const char* name;
+    sim::Cycles period, cost;
+  } loads[] = {
+      {"no interrupt, 4 bits of offsets", 480, 0},
+      {"a bit long every 4 bits", 480, 120},
+      {"7 bits long every 9 bits", 1080, 840},
+  };
+  board.machine().log().set_recording(false);
+  config.baudRate_Bps = 5'000'000;
+  ASSERT_EQ(init(), kStatus_Success);
+  board.touch_panel().press(100, 50);
+  ASSERT_EQ(read_touch(), kStatus_Success);  // reports the put-down, then contact
+  const std::vector<std::uint8_t> contact = {1, 0x82, 0xBC, 0x01, 0xAE};
+  for (const auto& load : loads) {
+    SCOPED_TRACE(load.name);
+    g_holdOff = load.cost;
+    if (load.cost != 0) interrupt_every(load.period);
+    for (sim::Cycles offset = 0; offset < load.period; ++offset) {
+      const sim::Cycles start = (board.machine().now() / load.period + 2) * load.period + offset;
+      board.machine().scheduler().advance_to(start);
+      std::fill(std::begin(buffer), std::end(buffer), 0);
+      events.clear();
+      ASSERT_EQ(read_touch(), kStatus_Success) << "offset " << offset;
+      ASSERT_EQ(std::vector<std::uint8_t>(std::begin(buffer), std::end(buffer)), contact) << "offset " << offset;
+      ASSERT_EQ(sequence(), register_read(contact)) << "offset " << offset;
+    }
+    stop_interrupts();
+  }
+}
+
+TEST_F(FlexioI2cTest, HeldOffDriverOrHeldClockEndsCleanly) {
+  // At 400 kbit/s a bit lasts 1500 core clocks. The bus events of the read: 0 START, 1 address,
+  // 2 register byte, 3 repeated START, 4 address, 5-9 the bytes, 10 STOP. The device's bytes:
+  // 0 address, 1 register byte, 2 address, 3-7 the bytes. A wait gives up after 11 bits of 100
+  // module clocks at 64 polls each, a poll being one register read.
+  constexpr sim::Cycles kBit = 1500;
+  constexpr sim::Cycles kWait = 11 * 100 * 64 * sim::kRegisterAccessCycles;
+  constexpr std::size_t kNone = SIZE_MAX;
+  const struct {
+    const char* name;
+    std::size_t held_at;  // the bus event at which an interrupt holds the driver off
+    sim::Cycles held;
+    unsigned stretch_after;  // the device's byte after which it holds SCL low
+    sim::Cycles stretch;
+    status_t status;
+  } cases[] = {
+      {"punctual", kNone, 0, 0, 0, kStatus_Success},
+      {"driver held 10 bits at the register byte: the run ends meanwhile", 2, 10 * kBit, 0, 0, kStatus_Success},
+      {"driver held 7 bits at the address: its ACK of byte 1 in time", 4, 7 * kBit, 0, 0, kStatus_Success},
+      {"driver held 8.5 bits at the address: its ACK of byte 1 too late", 4, 17 * kBit / 2, 0, 0,
+       kStatus_FLEXIO_I2C_Timeout},
+      {"driver held 10 bits at the address: byte 2 goes unqueued", 4, 10 * kBit, 0, 0, kStatus_FLEXIO_I2C_Timeout},
+      {"driver held 8.5 bits at byte 4: its NACK of byte 5 too late", 8, 17 * kBit / 2, 0, 0,
+       kStatus_FLEXIO_I2C_Timeout},
+      {"driver held 20 bits at byte 5: the run ends meanwhile", 9, 20 * kBit, 0, 0, kStatus_Success},
+      {"SCL held 10 bits after the address", kNone, 0, 0, 10 * kBit, kStatus_Success},
+      {"SCL held half a wait after the register byte", kNone, 0, 1, kWait / 2, kStatus_Success},
+      {"SCL held twice a wait after the register byte", kNone, 0, 1, 2 * kWait, kStatus_FLEXIO_I2C_Timeout},
+      {"SCL held for good after the read address", kNone, 0, 2, sim::kNever, kStatus_FLEXIO_I2C_Timeout},
+      {"SCL held for good after byte 3", kNone, 0, 5, sim::kNever, kStatus_FLEXIO_I2C_Timeout},
+  };
+  std::vector<std::uint8_t> bytes;
+  for (std::uint8_t reg = kFirstRegister; reg < kFirstRegister + 5; ++reg) bytes.push_back(RegisterFile::value(reg));
+  ASSERT_EQ(init(), kStatus_Success);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    device = RegisterFile{};
+    device.hold_after = c.stretch_after;
+    device.hold = c.stretch;
+    hold_off_at = c.held_at;
+    g_holdOff = c.held;
+    std::fill(std::begin(buffer), std::end(buffer), 0xEE);
+    events.clear();
+    ASSERT_EQ(read_touch(RegisterFile::kAddress), c.status);
+    if (c.status == kStatus_Success) {
+      EXPECT_EQ(std::vector<std::uint8_t>(std::begin(buffer), std::end(buffer)), bytes);
+      EXPECT_EQ(sequence(), register_read(bytes, RegisterFile::kAddress));
+      continue;
+    }
+    // Nothing stored, the bus released, no flag left over.
+    for (const std::uint8_t byte : buffer) EXPECT_EQ(byte, 0xEE);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().kind, Kind::Stop);
+    EXPECT_EQ(FLEXIO2->SHIFTERR.read(), 0u);
+    EXPECT_EQ(FLEXIO2->TIMSTAT.read(), 0u);
+    EXPECT_EQ(FLEXIO2->SHIFTSTAT.read(), 1u);  // the transmit buffer empty, nothing received
+
+    // The next read, undisturbed, begins with a plain START and completes.
+    hold_off_at = kNone;
+    device = RegisterFile{};
+    events.clear();
+    board.machine().scheduler().advance(sim::cycles_from_us(100));
+    ASSERT_EQ(read_touch(RegisterFile::kAddress), kStatus_Success);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::begin(buffer), std::end(buffer)), bytes);
+    EXPECT_EQ(sequence(), register_read(bytes, RegisterFile::kAddress));
   }
 }
 
