@@ -61,12 +61,13 @@ struct flexio_i2c_master_transfer_t {
 status_t FLEXIO_I2C_MasterInit(const FLEXIO_I2C_Type* base, const flexio_i2c_master_config_t* masterConfig,
                                std::uint32_t srcClock_Hz);
 
-// Runs the whole transfer, polling the module's flags. No wait lasts much longer than a word: a
-// flag that does not set within 64 polls per module clock over one word with its start and stop
-// bits, or a bus that ran a word ahead of the driver (a transmit underrun, a byte received over
-// one not yet read, the master's ACK or NACK too late for its slot), ends the transfer at once
-// with a STOP and kStatus_FLEXIO_I2C_Timeout. A device that does not acknowledge ends it the same
-// way with kStatus_FLEXIO_I2C_Nak. Either way the master is left idle for the next transfer, and
-// received bytes reach `data` only when the whole transfer succeeds. A transfer longer than one
-// run of the SCL timer gives kStatus_InvalidArgument before anything goes on the bus.
+// Runs the whole transfer, polling the module's flags. Each wait gives up after 64 polls per
+// module clock over one word with its start and stop bits, many times what a flag takes: a flag
+// that has not set by then (a device holding SCL low that long, a stalled module), or a bus that
+// ran a word ahead of the driver (a transmit underrun, a byte received over one not yet read, the
+// master's ACK or NACK too late for its slot), ends the transfer at once with a STOP and
+// kStatus_FLEXIO_I2C_Timeout. A device that does not acknowledge ends it the same way with
+// kStatus_FLEXIO_I2C_Nak. Either way the master is left idle for the next transfer, and received
+// bytes reach `data` only when the whole transfer succeeds. A transfer longer than one run of the
+// SCL timer gives kStatus_InvalidArgument before anything goes on the bus.
 status_t FLEXIO_I2C_MasterTransferBlocking(const FLEXIO_I2C_Type* base, const flexio_i2c_master_transfer_t* xfer);
