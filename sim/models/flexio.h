@@ -36,11 +36,12 @@
 //
 // Where it differs: no other shifter or timer mode moves anything (writing a transmit buffer that
 // belongs to no recognised I2C master is reported); the SDA and SCL levels inside a word, clock
-// stretching anywhere but after an ACK slot, arbitration and start-bit checks are not modelled; SDA polarity and open-drain
-// settings are taken as the I2C line's logic (1 releases, 0 pulls low); PIN reads the wired bus
-// lines as idle (high). The clock root is read when the trigger asserts; a register write reaches
-// the module's logic at its next clock edge, without a synchroniser's further delay. FASTACC,
-// DBGE, DOZEN, DMA requests and the clock gate are stored only.
+// stretching anywhere but after an ACK slot, arbitration and start-bit checks are not modelled;
+// SDA polarity and open-drain settings are taken as the I2C line's logic (1 releases, 0 pulls
+// low); PIN reads the wired bus lines as idle (high). The clock root is read when the trigger
+// asserts; a register write reaches the module's logic at its next clock edge, without a
+// synchroniser's further delay. FASTACC, DBGE, DOZEN, DMA requests and the clock gate are stored
+// only.
 #pragma once
 
 #include <array>

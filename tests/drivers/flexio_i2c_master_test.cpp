@@ -98,9 +98,10 @@ class FlexioI2cTest : public chip_test::ChipTest {
 
   static std::vector<sim::I2cEvent> register_read(const std::vector<std::uint8_t>& bytes,
                                                   std::uint8_t address = kTouchAddress) {
-    const auto word = static_cast<std::uint8_t>(address << 1);
-    std::vector<sim::I2cEvent> out = {{0, Kind::Start}, {0, Kind::Address, word, true}, {0, Kind::Data, 0x02, true},
-                                      {0, Kind::RepeatedStart}, {0, Kind::Address, static_cast<std::uint8_t>(word | 1u), true}};
+    const auto write = static_cast<std::uint8_t>(address << 1);
+    const auto read = static_cast<std::uint8_t>(write | 1u);
+    std::vector<sim::I2cEvent> out = {{0, Kind::Start}, {0, Kind::Address, write, true}, {0, Kind::Data, 0x02, true},
+                                      {0, Kind::RepeatedStart}, {0, Kind::Address, read, true}};
     for (std::size_t i = 0; i < bytes.size(); ++i) out.push_back({0, Kind::Data, bytes[i], i + 1 < bytes.size()});
     out.push_back({0, Kind::Stop});
     return out;

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr std::uint32_t kFlexio2 = 0x401B0000u;
-constexpr std::uint32_t VERID = 0x000, PARAM = 0x004, CTRL = 0x008, SHIFTSTAT = 0x010, SHIFTSIEN = 0x020,
-                        SHIFTCTL = 0x080, SHIFTCFG = 0x100, SHIFTBUF = 0x200, SHIFTBUFBBS = 0x380, TIMCTL = 0x400,
-                        TIMCFG = 0x480, TIMCMP = 0x500;
+constexpr std::uint32_t VERID = 0x000, PARAM = 0x004, CTRL = 0x008, SHIFTSTAT = 0x010, TIMSTAT = 0x018,
+                        SHIFTSIEN = 0x020, SHIFTCTL = 0x080, SHIFTCFG = 0x100, SHIFTBUF = 0x200, SHIFTBUFBBS = 0x380,
+                        TIMCTL = 0x400, TIMCFG = 0x480, TIMCMP = 0x500;
 constexpr int kFlexio2Irq = 91;
 constexpr std::uint32_t kTransmit = 2;
 constexpr std::uint32_t kCscmr2 = 0x400FC020u, kCs1cdr = 0x400FC028u;
@@ -64,6 +64,15 @@ class FlexioI2cModelTest : public FlexioTest {
   void put_at(sim::Cycles at, std::uint8_t byte) {
     advance(at - now());
     write(kFlexio2 + SHIFTBUFBBS, byte);
+  }
+  // At 40 MHz with a bit of 4 module clocks (60 core clocks), a run of two words that begins at
+  // the edge `start`: the address word, then `data`, queued as the run begins.
+  void two_words_at(sim::Cycles start, std::uint8_t address_word, std::uint8_t data) {
+    set_clock(1, 5);
+    set_run(2, 1);
+    events.clear();
+    put_at(start - 1, address_word);
+    put_at(start, data);
   }
   const sim::I2cEvent* find(Kind kind) const {
     for (const sim::I2cEvent& e : events) {
@@ -172,8 +181,8 @@ TEST_F(FlexioI2cModelTest, RunBeginsAtTheModuleClockEdgeAfterItsTrigger) {
 }
 
 TEST_F(FlexioI2cModelTest, MasterAckIsTheStopBitAsTheSlotBegins) {
-  // 40 MHz, a bit of 4 module clocks (60 core clocks): the START at the base, the address word's
-  // end at 600, the data word's ACK slot from 1080 to its end at 1140.
+  // The START at the base, the address word's end at 600, the data word's ACK slot from 1080 to
+  // its end at 1140.
   constexpr sim::Cycles kSlot = 1080;
   const struct {
     const char* name;
@@ -185,16 +194,12 @@ TEST_F(FlexioI2cModelTest, MasterAckIsTheStopBitAsTheSlotBegins) {
       {"as the slot begins", kSlot, false},
       {"half-way through the slot", kSlot + 30, false},
   };
-  set_clock(1, 5);
-  set_run(2, 1);
   sim::Cycles base = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     base += 15 * 1000;
     write(kFlexio2 + SHIFTCFG, 0x32);
-    events.clear();
-    put_at(base - 1, 0xA1);  // read from 0x50
-    put_at(base, 0xFF);      // SDA released for the device's byte
+    two_words_at(base, 0xA1, 0xFF);  // read from 0x50, SDA released for its byte
     advance(base + c.set_at - now());
     write(kFlexio2 + SHIFTCFG, 0x22);
     advance(base + 2000 - now());
@@ -208,7 +213,7 @@ TEST_F(FlexioI2cModelTest, MasterAckIsTheStopBitAsTheSlotBegins) {
 }
 
 TEST_F(FlexioI2cModelTest, DeviceHoldingSclDelaysTheRestOfTheRun) {
-  // 40 MHz, a bit of 60 core clocks: the address word ends at 600 from the START. SCL released at
+  // The address word ends at 600 from the START. SCL released at
   // 600 + hold; the data word begins at the first edge after that and ends 9 bits later, the
   // STOP one bit after it.
   const struct {
@@ -221,17 +226,13 @@ TEST_F(FlexioI2cModelTest, DeviceHoldingSclDelaysTheRestOfTheRun) {
       {"released on an edge: the next one", 15, 600 + 30 + 540},
       {"held 4 bits", 240, 600 + 255 + 540},
   };
-  set_clock(1, 5);
-  set_run(2, 1);
   sim::Cycles base = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     base += 15 * 1000;
     device = Device{};
     device.hold = c.hold;
-    events.clear();
-    put_at(base - 1, 0xA0);  // write to 0x50
-    put_at(base, 0x11);
+    two_words_at(base, 0xA0, 0x11);  // write to 0x50
     advance(base + 3000 - now());
     const std::vector<sim::I2cEvent> expected = {{base, Kind::Start},
                                                  {base + 600, Kind::Address, 0xA0, true},
@@ -243,14 +244,12 @@ TEST_F(FlexioI2cModelTest, DeviceHoldingSclDelaysTheRestOfTheRun) {
   // Held for good: no more words, no end of the run, until the SCL timer is switched off.
   device = Device{};
   device.hold = sim::kNever;
-  events.clear();
-  write(kFlexio2 + 0x018, 1);  // TIMSTAT
+  write(kFlexio2 + TIMSTAT, 1);
   base += 15 * 1000;
-  put_at(base - 1, 0xA0);
-  put_at(base, 0x11);
+  two_words_at(base, 0xA0, 0x11);
   advance(sim::cycles_from_ms(1));
   EXPECT_EQ(events.size(), 2u);
-  EXPECT_EQ(read(kFlexio2 + 0x018), 0u);
+  EXPECT_EQ(read(kFlexio2 + TIMSTAT), 0u);
   write(kFlexio2 + TIMCTL, 0);
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[2].kind, Kind::Stop);
