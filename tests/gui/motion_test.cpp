@@ -1,5 +1,10 @@
 // Motion support on a window that moves a strip itself, kept within -130 to 130 and snapping
 // to multiples of 130, as the carousel does.
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+
 #include "gui_test.h"
 
 namespace gui_test {
@@ -19,11 +24,19 @@ void PrintTo(const Motion& m, std::ostream* os) {
 std::vector<Motion> s_motions;
 int s_pos;
 std::uint32_t s_flags;
+std::function<void()> s_onFinalMove;  // the strip's last move switches windows, as a screen switch
+std::vector<std::string> s_events;    // touches and last moves, in order
+std::map<WM_HWIN, std::string> s_names;
 
 void cb_strip(WM_MESSAGE* msg) {
+  if (msg->MsgId == WM_TOUCH) s_events.push_back("touch " + s_names[msg->hWin]);
   if (msg->MsgId != WM_MOTION) return;
   auto* info = static_cast<WM_MOTION_INFO*>(msg->Data.p);
   s_motions.push_back({info->Cmd, info->dx, info->FinalMove});
+  if (info->Cmd == WM_MOTION_MOVE && info->FinalMove) {
+    s_events.push_back("last move");
+    if (s_onFinalMove) s_onFinalMove();
+  }
   if (info->Cmd == WM_MOTION_INIT) {
     info->Flags = s_flags;
     info->SnapX = 130;
@@ -40,12 +53,17 @@ class MotionTest : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     start(400, 120);
-    WM_CreateWindowAsChild(0, 0, 400, 120, 0, WM_CF_SHOW, cb_strip, 0);
+    strip_ = WM_CreateWindowAsChild(0, 0, 400, 120, 0, WM_CF_SHOW, cb_strip, 0);
     GUI_Exec();
     s_motions.clear();
     s_pos = 130;
     s_flags = WM_CF_MOTION_X | WM_MOTION_MANAGE_BY_WINDOW;
+    s_onFinalMove = nullptr;
+    s_events.clear();
+    s_names.clear();
   }
+
+  WM_HWIN strip_ = 0;
 
   // The finger at each x in turn, one touch poll (50 ms) apart, then lifted 50 ms later.
   void swipe(const std::vector<int>& xs) {
@@ -160,6 +178,47 @@ TEST_F(MotionTest, APressDuringTheGlideGoesOnWithTheSameGesture) {
   EXPECT_EQ(s_motions[1].cmd, WM_MOTION_GETPOS);
   EXPECT_EQ(s_pos % 130, 0);
   EXPECT_EQ(s_motions.back().final, 1);
+}
+
+// Two boxes at one place above the strip, the upper shown: the strip's last move swaps them,
+// as the carousel swaps screens. A third box stays as it is.
+TEST_F(MotionTest, APressDuringTheGlideActsOnAWindowAsTheGlidesLastMoveLeavesThem) {
+  const struct {
+    const char* name;
+    int x;
+    int y;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"on the strip: the glide is caught, no last move", 100, 60, {"touch strip"}},
+      {"on a box the last move hides: its replacement", 320, 100, {"last move", "touch shown"}},
+      {"on the hidden box's last pixel", 339, 119, {"last move", "touch shown"}},
+      {"on a box the last move leaves alone", 20, 20, {"last move", "touch still"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    s_names[strip_] = "strip";
+    const WM_HWIN hidden = WM_CreateWindowAsChild(300, 80, 40, 40, 0, WM_CF_SHOW, cb_strip, 0);
+    const WM_HWIN shown = WM_CreateWindowAsChild(300, 80, 40, 40, 0, WM_CF_HIDE, cb_strip, 0);
+    s_names[hidden] = "hidden";
+    s_names[shown] = "shown";
+    s_names[WM_CreateWindowAsChild(0, 0, 40, 40, 0, WM_CF_SHOW, cb_strip, 0)] = "still";
+    s_onFinalMove = [hidden, shown] {
+      WM_HideWindow(hidden);
+      WM_ShowWindow(shown);
+    };
+    GUI_Exec();
+    swipe({200, 150});
+    advance(20);
+    GUI_Exec();  // one glide step: the strip glides on
+    ASSERT_EQ(std::count(s_events.begin(), s_events.end(), "last move"), 0);
+    s_events.clear();
+    press(c.x, c.y);
+    EXPECT_EQ(s_events, c.events);
+    release();
+    glide();
+    EXPECT_EQ(s_pos % 130, 0);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // asked for its position and glides, easing out over kGlideTime, to the multiple of its snap
 // distance nearest to that position carried on by the release speed (at most one snap
 // distance); then it is asked again and the final move lands it on the nearest multiple.
-// A press on the window during its glide goes on with the same gesture. Time is GUI_GetTime
+// A press on the window during its glide goes on with the same gesture; a press elsewhere ends
+// the glide with its last move before the press is hit-tested. Time is GUI_GetTime
 // when the window manager takes a state: pointer states carry none.
 #include "motion.h"
 
@@ -124,18 +125,16 @@ void finish() {
 }
 
 void press(const GUI_PID_STATE& state, GUI_TIMER_TIME now) {
-  wm::Window* w = wm::hit(state.x, state.y);
-  if (s_motion.phase == Phase::gliding) {
-    if (w == s_motion.window) {
-      s_motion.phase = Phase::dragging;
-      s_motion.lastX = state.x;
-      restart_samples(state.x, now);
-      return;
-    }
-    finish();
+  end_glide_unless_at(state.x, state.y);
+  if (s_motion.phase == Phase::gliding) {  // caught on the gliding window
+    s_motion.phase = Phase::dragging;
+    s_motion.lastX = state.x;
+    restart_samples(state.x, now);
+    return;
   }
   s_motion.phase = Phase::idle;
   s_motion.window = nullptr;
+  wm::Window* w = wm::hit(state.x, state.y);
   if (w == nullptr) return;
   WM_MOTION_INFO info{};
   info.Cmd = WM_MOTION_INIT;
@@ -183,6 +182,10 @@ void release(GUI_TIMER_TIME now) {
 // ---- exported functions ---------------------------------------------------------------------
 
 void reset() { s_motion = {}; }
+
+void end_glide_unless_at(int x, int y) {
+  if (s_motion.phase == Phase::gliding && wm::hit(x, y) != s_motion.window) finish();
+}
 
 bool enabled() { return s_motion.enabled; }
 

@@ -55,6 +55,8 @@ bool handle_pointer() {
   if (!pid::active() || !pid::take(state)) return false;
   const bool wasPressed = s_pointer.haveLast && s_pointer.last.Pressed;
   if (s_pointer.haveLast && same(state, s_pointer.last)) return true;
+  // A press acts only on a window shown when it arrives: a glide it ends may switch windows.
+  if (state.Pressed && !wasPressed && motion::enabled()) motion::end_glide_unless_at(state.x, state.y);
   // Everything is settled before a message goes out: a callback may run a nested pass.
   s_pointer.last = state;
   s_pointer.haveLast = true;
