@@ -21,6 +21,10 @@ constexpr Picture kBottomLevel{acBottomPanelLevel, 800, 145};
 constexpr Picture kLightLit{acLightLit, 25, 25};
 constexpr Picture kLightUnlit{acLightUnlit, 25, 25};
 constexpr Picture kFanUnlit{acFanUnlit, 25, 25};
+constexpr Picture kFanLit{acFanLit, 25, 25};
+constexpr Picture kCheckOn{acCheckOn, 35, 35};
+constexpr Picture kCheckOff{acCheckOff, 35, 35};
+constexpr unsigned char kBlack35[35 * 35 * 4] = {};
 const unsigned char* const kSlides[10] = {acAboutSlide0, acAboutSlide1, acAboutSlide2, acAboutSlide3, acAboutSlide4,
                                           acAboutSlide5, acAboutSlide6, acAboutSlide7, acAboutSlide8, acAboutSlide9};
 
@@ -52,6 +56,12 @@ void ExpectAboutScreen(Scenario& s, int slide) {
 void ExpectLevelScreen(Scenario& s, const std::string& name, Picture lit, Picture unlit, int lit1, int lit2) {
   s.expect_shows(name + " right panel", kRightArea, LevelRight(lit, unlit, lit1, lit2));
   s.expect_shows(name + " bottom panel", kBottomArea, Expected(kBottomLevel), kLevelControls);
+}
+
+// The check picture in the left checkbox of a level screen, on the box's black.
+void ExpectLeftCheckbox(Scenario& s, const std::string& name, bool on) {
+  s.expect_shows(name + (on ? " checked" : " not checked"), {47, 407, 35, 35},
+                 Expected(Picture{kBlack35, 35, 35}).over(on ? kCheckOn : kCheckOff, 0, 0));
 }
 
 // The splash file's pixel at (x, y) of the picture: rows stored bottom first, blue, green, red.
@@ -132,6 +142,32 @@ TEST(Screens, CheckboxesSwitchRowsAndSlidersSetTheirLevels) {
         s.at(9600, [&s] { ExpectLevelScreen(s, "upper row on", kLightLit, kLightUnlit, 1, 10); });
         s.at(10600, [&s] { ExpectLevelScreen(s, "lower row off", kLightLit, kLightUnlit, 1, 0); });
         s.run_until(10700);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Screens, APressDuringTheCarouselsGlideActsOnTheScreenTheGlideEndsOn) {
+  EXPECT_EXIT(
+      {
+        // A flick from the light card towards the fan card, and while the strip still glides a
+        // press where both level screens have their left checkbox: the glide ends first, on the
+        // fan screen, whose box and lower row take the press; the light screen keeps both off.
+        Scenario s(
+            "6000 drag 300 210 170 210 400\n"  // light screen
+            "7000 drag 300 210 200 210 200\n"  // flick towards the fan card
+            "7260 press 65 425\n"
+            "7380 release\n"
+            "8000 drag 170 210 300 210 400\n");  // back to the light screen
+        s.at(6900, [&s] { ExpectLevelScreen(s, "light before the flick", kLightLit, kLightUnlit, 0, 0); });
+        s.at(7900, [&s] {
+          ExpectLevelScreen(s, "fan after the press", kFanLit, kFanUnlit, 0, 1);
+          ExpectLeftCheckbox(s, "fan left box", true);
+        });
+        s.at(8900, [&s] {
+          ExpectLevelScreen(s, "light again", kLightLit, kLightUnlit, 0, 0);
+          ExpectLeftCheckbox(s, "light left box", false);
+        });
+        s.run_until(9000);
       },
       ::testing::ExitedWithCode(0), "");
 }
