@@ -5,33 +5,46 @@
 // reads SFTRST | CLKGATE, as at power-on); while SFTRST is set the other registers ignore writes.
 //
 // The scan runs while CTRL has RUN, DOTCLK_MODE and MASTER and neither SFTRST nor CLKGATE.
-// Frames follow each other without a gap; one lasts HSYNC_PERIOD × VSYNC_PERIOD pixel clocks
-// (VSYNC_PERIOD in pixel clocks when VSYNC_PERIOD_UNIT is 0) of the CCM's LCDIF pixel root. At a
-// frame's start NEXT_BUF becomes CUR_BUF and VSYNC_EDGE_IRQ sets; at its end the frame is read
-// from CUR_BUF, CUR_FRAME_DONE_IRQ sets and the panel shows the frame. Interrupt line 42 is high
-// while a flag and its enable are both set.
+// Frames follow each other without a gap; one lasts VSYNC_PERIOD lines of HSYNC_PERIOD pixel
+// clocks (VSYNC_PERIOD in pixel clocks when VSYNC_PERIOD_UNIT is 0) of the CCM's LCDIF pixel
+// root. Three moments in each frame, each with its flag:
+// - the frame starts with the VSYNC edge: VSYNC_EDGE_IRQ;
+// - the first active pixel is due VERTICAL_WAIT_CNT lines and HORIZONTAL_WAIT_CNT clocks later:
+//   a fetch from memory the chip does not serve sets BM_ERROR_IRQ (address in BM_ERROR_STAT)
+//   and UNDERFLOW_IRQ, the FIFO running dry, and the panel shows black for that frame;
+// - the last active pixel (TRANSFER_COUNT lines of H_COUNT pixels) has gone out: the panel
+//   shows the frame read from CUR_BUF, NEXT_BUF becomes CUR_BUF and CUR_FRAME_DONE_IRQ sets.
+// Interrupt line 42 is high while a flag and its enable are both set.
+//
+// The panel takes what crosses the 16 data lines: the controller reduces each pixel's 24 colour
+// bits to RGB565 by dropping the low bits, and the panel's unused low inputs read 0. At each
+// frame start it checks the controller's set-up against what it needs (data enable present and
+// active high, HSYNC and VSYNC active low, data driven on the rising dot-clock edge, its syncs,
+// porches and active area, a 16-bit bus) and reports each field that does not suit it. A pulse
+// on its reset line (high, low, high) must stay low for at least kMinResetPulse; a shorter one is
+// reported. From power-on to the line's first rise the panel's own power-on reset holds it.
 //
 // The pixel clock: the loader selects PLL3 PFD1 / 2 / 6 and neither program sets PLL3 or its
 // PFDs, so the boot ROM's PLL3 (480 MHz) and PFD1's reset fraction (16) stand: 540 MHz / 12 =
 // 45 MHz. The panel's 1,102 × 548 clocks then last 13.42 ms, 74.5 frames a second, where the
-// application expects 36,233,760 Hz and 60.
+// application expects 36,233,760 Hz and 60; the panel does not check its clock.
 //
 // Where it differs: the block looks at its two clock gates (CCGR2 CG14, CCGR3 CG5) at each frame
 // start; with one closed the frame is skipped (no fetch, no flags, the panel dark) and the next
 // start comes one frame period later. With a pixel root of 0 Hz or a zero period no frame starts
 // until CTRL is written again. Clearing RUN stops the scan at once. Every frame is fetched as 800
-// × 480 32-bit words at CUR_BUF, whatever WORD_LENGTH, BYTE_PACKING_FORMAT, the swizzles, the
-// sizes and the data bus width say; the panel shows bits 23-0 as red, green and blue at full
-// depth. A fetch from memory the chip does not serve sets BM_ERROR_IRQ with the address in
-// BM_ERROR_STAT and the panel shows black for that frame. The FIFOs never under- or overflow, no
-// CRC is computed, BYPASS_COUNT is not consulted (frames always run on) and the bus fetch takes
-// no time.
+// × 480 32-bit words at CUR_BUF, of which the low three bytes are the colour: any other
+// WORD_LENGTH or BYTE_PACKING_FORMAT, and vertical timing counted in pixel clocks, are reported
+// as unsupported rather than modelled; the swizzles are not consulted. The frame is read at
+// once when its last pixel goes out, the FIFOs under-run only on a failed fetch, no CRC is
+// computed and BYPASS_COUNT is not consulted (frames always run on).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ccm.h"
@@ -49,6 +62,22 @@ class LcdPanel {
   static constexpr std::size_t kPixels = std::size_t{kWidth} * kHeight;
   using Pixels = std::vector<std::uint32_t>;  // 0x00RRGGBB, rows from the top
 
+  // The signal the panel needs: per line and per frame a sync pulse, a back porch, the active
+  // pixels or lines and a front porch, in pixel clocks and in lines.
+  struct Timing {
+    int sync;
+    int back_porch;
+    int active;
+    int front_porch;
+    int total() const { return sync + back_porch + active + front_porch; }
+  };
+  static constexpr Timing kHorizontal{46, 46, kWidth, 210};
+  static constexpr Timing kVertical{23, 23, kHeight, 22};
+  static constexpr Cycles kMinResetPulse = cycles_from_us(10);
+  // The colour bits that cross the 16 data lines: RGB565 at the top of each colour.
+  static constexpr std::uint32_t kShownBits = 0x00F8FCF8u;
+  static constexpr std::uint32_t shown(std::uint32_t rgb) { return rgb & kShownBits; }
+
   struct Frame {
     std::uint64_t number;  // 1, 2, ... in the order the panel switched to them
     Cycles time;           // when its scan ended
@@ -56,10 +85,11 @@ class LcdPanel {
   };
   using Listener = std::function<void(const Frame&)>;
 
-  LcdPanel() : pixels_(kPixels, 0u) {}
+  explicit LcdPanel(Machine& machine) : machine_(machine), pixels_(kPixels, 0u) {}
 
   // The reset line (GPIO1 pin 24): low holds the panel in reset.
   void set_reset_line(bool high);
+  bool out_of_reset() const { return out_of_reset_; }
   // A frame scanned from `address`: kPixels words at `words`, or nullptr where the fetch failed.
   void scan(std::uint32_t address, const void* words, Cycles time);
   // The controller no longer drives the panel.
@@ -74,7 +104,9 @@ class LcdPanel {
  private:
   void go_dark();
 
+  Machine& machine_;
   bool out_of_reset_ = false;
+  std::optional<Cycles> reset_since_;  // none while low from power-on: the panel's own reset
   bool dark_ = true;
   std::optional<std::uint32_t> shown_from_;
   Pixels pixels_;
@@ -107,18 +139,37 @@ class LcdifModel : public BankModel {
   void written(int index, std::uint32_t before, std::uint32_t value) override;
 
  private:
+  // A frame's moments in pixel clocks from its VSYNC edge.
+  struct Moments {
+    std::uint64_t first_pixel;
+    std::uint64_t last_pixel;
+    std::uint64_t end;
+  };
+
   bool enabled() const;
   bool gates_open() const;
-  std::uint64_t frame_clocks() const;
+  Moments moments() const;
+  std::string unsuited_fields() const;
+  void check_panel_signal();
   void follow_ctrl();
   void begin_frame(double start);
-  void end_frame(double end, bool fetched);
+  void schedule(std::uint64_t clocks, void (LcdifModel::*step)());
+  void first_pixel();
+  void last_pixel();
+  void end_frame();
   void update_line();
 
   const CcmModel& ccm_;
   FrameMemory memory_;
   LcdPanel panel_;
   Scheduler::EventId frame_event_ = 0;
+  // The frame being scanned: its start, kept exact so that frame periods of a fractional number
+  // of core clocks do not drift, and its moments as they stood at that start.
+  double frame_start_ = 0.0;
+  double cycles_per_clock_ = 0.0;
+  Moments frame_{};
+  const void* frame_words_ = nullptr;
+  std::string reported_;  // the last unsuitable set-up reported, so that it is said once
 };
 
 }  // namespace sim

@@ -21,12 +21,18 @@ TEST(LcdifMemory, FramesComeFromTheSdramOnceTheSemcServesIt) {
 
   models_test::write32(board, 0x401B8004u, 1u << 24);  // panel out of reset
   models_test::write32(board, 0x401B8000u, 1u << 24);
+  // The panel's set-up: 24-bit words of three bytes on 16 data lines, its timing.
   models_test::write32(board, kLcdif + 0x08, 0xC0000000u);
-  models_test::write32(board, kLcdif + 0x70, 3u << 20);
+  models_test::write32(board, kLcdif + 0x10, 7u << 16);
+  models_test::write32(board, kLcdif + 0x30, 480u << 16 | 800u);
+  models_test::write32(board, kLcdif + 0x70, 0x13300017u);
   models_test::write32(board, kLcdif + 0x80, 548);
-  models_test::write32(board, kLcdif + 0x90, 1102);
+  models_test::write32(board, kLcdif + 0x90, 46u << 18 | 1102u);
+  models_test::write32(board, kLcdif + 0xA0, 92u << 16 | 46u);
+  models_test::write32(board, kLcdif + 0xB0, 1u << 18 | 800u);
+  models_test::write32(board, kLcdif + 0x40, kFrameBuffer);
   models_test::write32(board, kLcdif + 0x50, kFrameBuffer);
-  models_test::write32(board, kLcdif + 0x00, 1u << 17 | 1u << 5 | 1u);
+  models_test::write32(board, kLcdif + 0x00, 1u << 17 | 1u << 5 | 3u << 8 | 1u);
   const auto next_frame = [&board] {
     models_test::write32(board, kLcdif + 0x18, 1u << 9);
     models_test::poll(board, kLcdif + 0x10, 1u << 9, 1u << 9, sim::cycles_from_ms(20));

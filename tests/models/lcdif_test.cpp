@@ -1,6 +1,8 @@
 // LCDIF and the panel: registers and soft reset, frame timing from the timing registers and the
-// pixel root, NEXT_BUF taken at frame start, the flags and the interrupt level, the clock gates,
-// and what the panel shows.
+// pixel root, each flag at its own moment of the frame, NEXT_BUF taken at frame done, the
+// interrupt level, the clock gates, what the panel shows of each pixel, and the set-up and reset
+// pulse the panel needs.
+#include <string>
 #include <vector>
 
 #include "lcdif_fixture.h"
@@ -67,49 +69,78 @@ TEST_F(LcdifTest, SoftResetRestoresEveryRegisterAndHoldsTheBlock) {
   EXPECT_EQ(lcdif(NEXT_BUF), kBuffer1);
 }
 
-TEST_F(LcdifTest, FramesLastTheTimingRegistersInPixelClocksOfThePixelRoot) {
-  struct Case {
+// Each flag with only its own enable set, so that the line rises for it alone.
+TEST_F(LcdifTest, EachFlagRisesAtItsOwnMomentOfEveryFrame) {
+  struct Timing {
     const char* name;
     std::uint32_t podf;
-    std::uint32_t vdctrl0, vdctrl1, vdctrl2;
+    std::uint32_t vdctrl0, vdctrl1, vdctrl2, vdctrl3, transfer_count;
     double pixel_hz;
-    double frame_clocks;
+    double first_pixel, last_pixel, end;  // pixel clocks from the frame's VSYNC edge
   };
-  const Case cases[] = {
-      {"the panel at 45 MHz", 5, kLineUnits, 548, 1102, 45e6, kPanelFrameClocks},
-      {"short lines at 90 MHz", 2, kLineUnits, 50, 100, 90e6, 5000},
-      {"period in pixel clocks", 5, 0, 123457, 1102, 45e6, 123457},
+  const Timing timings[] = {
+      {"the panel at 45 MHz", 5, kLineUnits | 23u, 548, 1102, 92u << 16 | 46u, 480u << 16 | 800u, 45e6, 50784,
+       kPanelLastPixelClocks, kPanelFrameClocks},
+      {"short lines at 90 MHz", 2, kLineUnits, 50, 100, 10u << 16 | 5u, 40u << 16 | 80u, 90e6, 510, 4490, 5000},
+      {"the last pixel exactly at the frame's end", 2, kLineUnits, 50, 100, 20u << 16 | 10u, 40u << 16 | 80u, 90e6,
+       1020, 5000, 5000},
+      {"period in pixel clocks: the active area cut at the end", 5, 0, 123457, 1102, 92u << 16 | 46u,
+       480u << 16 | 800u, 45e6, 138, 123457, 123457},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    modify(kCbcmr, kLcdifPodf, c.podf << 23);
-    program();
-    lcdif(VDCTRL0, c.vdctrl0);
-    lcdif(VDCTRL1, c.vdctrl1);
-    lcdif(VDCTRL2, c.vdctrl2);
-    lcdif(CTRL1 + SET, kFrameDoneEn);
-    EXPECT_DOUBLE_EQ(board.lcdif().pixel_hz(), c.pixel_hz);
+  struct Flag {
+    const char* name;
+    std::uint32_t flag, enable;
+    double Timing::*moment;
+    std::uint32_t buffer;
+  };
+  const Flag flags[] = {
+      {"VSYNC edge at the start", kVsyncEdge, kVsyncEdgeEn, nullptr, kBuffer0},
+      {"underflow at the first pixel of a fetch that fails", kUnderflow, kUnderflowEn, &Timing::first_pixel,
+       0x70000000u},
+      {"frame done at the last pixel", kFrameDone, kFrameDoneEn, &Timing::last_pixel, kBuffer0},
+  };
+  for (const Timing& t : timings) {
+    for (const Flag& f : flags) {
+      SCOPED_TRACE(std::string(t.name) + ": " + f.name);
+      modify(kCbcmr, kLcdifPodf, t.podf << 23);
+      program();
+      lcdif(VDCTRL0, t.vdctrl0);
+      lcdif(VDCTRL1, t.vdctrl1);
+      lcdif(VDCTRL2, t.vdctrl2);
+      lcdif(VDCTRL3, t.vdctrl3);
+      lcdif(TRANSFER_COUNT, t.transfer_count);
+      lcdif(CUR_BUF, f.buffer);
+      lcdif(NEXT_BUF, f.buffer);
+      lcdif(CTRL1 + SET, f.enable);
+      EXPECT_DOUBLE_EQ(board.lcdif().pixel_hz(), t.pixel_hz);
 
-    const double frame_cycles = c.frame_clocks * 600e6 / c.pixel_hz;
-    const sim::Cycles started = start();
-    for (int frame = 1; frame <= 3; ++frame) {
-      const sim::Cycles end = frame_end(started, frame, frame_cycles);
-      advance_to(end - 1);
-      EXPECT_FALSE(line()) << frame;
-      advance_to(end);
-      EXPECT_TRUE(line()) << frame;
-      lcdif(CTRL1 + CLR, kFrameDone);
+      const double cycles_per_clock = 600e6 / t.pixel_hz;
+      const sim::Cycles started = start();
+      for (int frame = 0; frame < 3; ++frame) {
+        const double offset = f.moment != nullptr ? t.*f.moment : 0.0;
+        const sim::Cycles at =
+            started + static_cast<sim::Cycles>(std::llround((frame * t.end + offset) * cycles_per_clock));
+        if (at > now()) {
+          advance_to(at - 1);
+          EXPECT_FALSE(line()) << frame;
+        }
+        advance_to(at);
+        EXPECT_TRUE(line()) << frame;
+        lcdif(CTRL1 + CLR, f.flag);
+        EXPECT_FALSE(line()) << frame;
+      }
+      lcdif(CTRL + CLR, kRun);
     }
   }
 }
 
-TEST_F(LcdifTest, NextBufIsTakenAtEachFrameStart) {
+TEST_F(LcdifTest, NextBufIsTakenAtEachFrameDone) {
   program();
-  start();
-  EXPECT_EQ(lcdif(CUR_BUF), kBuffer0);
+  const sim::Cycles started = start();
   lcdif(NEXT_BUF, kBuffer1);
+  advance_to(frame_done(started, 1) - 1);
   EXPECT_EQ(lcdif(CUR_BUF), kBuffer0);
-  poll(kLcdif + CTRL1, kFrameDone, kFrameDone, sim::cycles_from_ms(20));
+  advance_to(frame_done(started, 1));
   EXPECT_EQ(lcdif(CUR_BUF), kBuffer1);
 }
 
@@ -119,7 +150,7 @@ TEST_F(LcdifTest, FlagsDriveTheInterruptLineAsALevel) {
   EXPECT_EQ(lcdif(CTRL1) & kVsyncEdge, kVsyncEdge);
   EXPECT_FALSE(line());
 
-  advance_to(frame_end(started, 1));
+  advance_to(frame_done(started, 1));
   EXPECT_EQ(lcdif(CTRL1) & kFrameDone, kFrameDone);
   EXPECT_FALSE(line());  // not enabled
   lcdif(CTRL1 + SET, kFrameDoneEn);
@@ -131,9 +162,9 @@ TEST_F(LcdifTest, FlagsDriveTheInterruptLineAsALevel) {
   // What the frame-done handler writes: every status flag it read, through CTRL1_CLR.
   lcdif(CTRL1 + CLR, lcdif(CTRL1) & 0x02000F00u);
   EXPECT_FALSE(line());
-  EXPECT_EQ(lcdif(CTRL1), 0x000F0000u | kFrameDoneEn);
+  EXPECT_EQ(lcdif(CTRL1), kBytePacking | kFrameDoneEn);
 
-  advance_to(frame_end(started, 2));
+  advance_to(frame_done(started, 2));
   EXPECT_TRUE(line());
   EXPECT_TRUE(models_test::line_high(board, sim::LcdifModel::kIrq));
 }
@@ -152,13 +183,14 @@ TEST_F(LcdifTest, AClosedClockGateStopsTheFrames) {
     lcdif(NEXT_BUF, kBuffer1);
     advance(sim::cycles_from_ms(50));
     EXPECT_EQ(lcdif(CTRL1) & (kFrameDone | kVsyncEdge), 0u);
-    EXPECT_EQ(lcdif(CUR_BUF), 0u);
+    EXPECT_EQ(lcdif(CUR_BUF), kBuffer0);
     EXPECT_FALSE(line());
     EXPECT_TRUE(switches.empty());
     EXPECT_FALSE(board.lcdif().panel().lit());
 
     modify(gates[g].second, fields[g], fields[g]);
-    advance(sim::cycles_from_ms(30));  // at most one skipped frame, then one shown
+    // At most one skipped frame, then one shown.
+    EXPECT_NE(poll(kLcdif + CTRL1, kFrameDone, kFrameDone, sim::cycles_from_ms(30)), sim::kNever);
     EXPECT_TRUE(line());
     EXPECT_EQ(lcdif(CUR_BUF), kBuffer1);
     EXPECT_EQ(switches.size(), 1u);
@@ -182,17 +214,17 @@ TEST_F(LcdifTest, ThePanelShowsTheColourBitsOfEachNewFrameOutOfReset) {
   advance_to(frame_end(started, 4));  // a new frame, then the same buffer again
   ASSERT_EQ(switches.size(), 1u);
   EXPECT_EQ(switches[0].number, 1u);
-  EXPECT_EQ(switches[0].time, frame_end(started, 3));
-  EXPECT_EQ(switches[0].first_pixel, 0x00123456u);
+  EXPECT_EQ(switches[0].time, frame_done(started, 3));
+  EXPECT_EQ(switches[0].first_pixel, 0x00103450u);  // RGB565 of 0x123456
 
-  lcdif(NEXT_BUF, kBuffer1);  // taken at the next start, shown at the end of that frame
+  lcdif(NEXT_BUF, kBuffer1);  // taken at this frame's done, shown at the next one
   advance_to(frame_end(started, 5));
   EXPECT_EQ(switches.size(), 1u);
   advance_to(frame_end(started, 6));
   ASSERT_EQ(switches.size(), 2u);
   EXPECT_EQ(switches[1].number, 2u);
-  EXPECT_EQ(panel.pixels()[0], 0x0000FF00u);
-  EXPECT_EQ(panel.pixels().back(), 0x00ABCDEFu);
+  EXPECT_EQ(panel.pixels()[0], 0x0000FC00u);
+  EXPECT_EQ(panel.pixels().back(), 0x00A8CCE8u);
 
   panel_reset_line(false);
   EXPECT_FALSE(panel.lit());
@@ -209,15 +241,118 @@ TEST_F(LcdifTest, ThePanelShowsTheColourBitsOfEachNewFrameOutOfReset) {
 TEST_F(LcdifTest, AFetchWhereNoMemoryAnswersIsABusError) {
   panel_reset_line(true);
   program();
+  lcdif(CUR_BUF, 0x70000000u);
   lcdif(NEXT_BUF, 0x70000000u);
   lcdif(CTRL1 + SET, kBmErrorEn);
   start();
   poll(kLcdif + CTRL1, kFrameDone, kFrameDone, sim::cycles_from_ms(20));
-  EXPECT_EQ(lcdif(CTRL1) & kBmError, kBmError);
+  EXPECT_EQ(lcdif(CTRL1) & (kBmError | kUnderflow), kBmError | kUnderflow);
   EXPECT_EQ(lcdif(BM_ERROR_STAT), 0x70000000u);
   EXPECT_TRUE(line());
   EXPECT_TRUE(switches.empty());
   EXPECT_FALSE(board.lcdif().panel().lit());
+}
+
+// The panel has 16 data lines: the top five bits of red and blue and six of green cross them.
+TEST_F(LcdifTest, ThePanelShowsTheBitsOfEachColourThatCrossTheSixteenDataLines) {
+  const struct {
+    std::uint32_t word;
+    std::uint32_t shown;
+  } cases[] = {
+      {0x00FFFFFFu, 0x00F8FCF8u},  // white
+      {0xFF000000u, 0x00000000u},  // black, the alpha byte ignored
+      {0x00070307u, 0x00000000u},  // one below the lowest step of each colour
+      {0x00080408u, 0x00080408u},  // the lowest step of each colour
+      {0x008F8F8Fu, 0x00888C88u},  // half-way values
+      {0x12F80000u, 0x00F80000u},  // full red only
+      {0x0000FC00u, 0x0000FC00u},  // full green only
+  };
+  panel_reset_line(true);
+  program();
+  for (std::size_t i = 0; i < std::size(cases); ++i) buffer(0)[i * 801] = cases[i].word;
+  start();
+  poll(kLcdif + CTRL1, kFrameDone, kFrameDone, sim::cycles_from_ms(20));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(board.lcdif().panel().pixels()[i * 801], cases[i].shown) << std::hex << cases[i].word;
+  }
+}
+
+TEST_F(LcdifTest, ASetUpThatDoesNotSuitThePanelIsReportedByItsFieldOnce) {
+  const struct {
+    const char* field;  // nullptr: the panel's own set-up
+    std::uint32_t offset;
+    std::uint32_t value;
+  } cases[] = {
+      {nullptr, CTRL1, kBytePacking},
+      {"VDCTRL0.HSYNC_POL", VDCTRL0 + SET, kHsyncPol},
+      {"VDCTRL0.VSYNC_POL", VDCTRL0 + SET, kVsyncPol},
+      {"VDCTRL0.ENABLE_POL", VDCTRL0 + CLR, kEnablePol},
+      {"VDCTRL0.DOTCLK_POL", VDCTRL0 + CLR, kDotclkPol},
+      {"VDCTRL0.ENABLE_PRESENT", VDCTRL0 + CLR, kEnablePresent},
+      {"CTRL.LCD_DATABUS_WIDTH", CTRL + SET, 3u << 10},  // 24 data lines
+      {"VDCTRL0.VSYNC_PULSE_WIDTH", VDCTRL0 + CLR, 1u},  // 22 lines
+      {"VDCTRL2.HSYNC_PULSE_WIDTH", VDCTRL2, 47u << 18 | 1102u},
+      {"VDCTRL2.HSYNC_PERIOD", VDCTRL2, 46u << 18 | 1101u},  // a front porch of 209
+      {"VDCTRL3.HORIZONTAL_WAIT_CNT", VDCTRL3, 93u << 16 | 46u},
+      {"VDCTRL3.VERTICAL_WAIT_CNT", VDCTRL3, 92u << 16 | 45u},
+      {"VDCTRL1.VSYNC_PERIOD", VDCTRL1, 549},
+      {"VDCTRL4.DOTCLK_H_VALID_DATA_CNT", VDCTRL4, kSyncSignalsOn | 799u},
+      {"TRANSFER_COUNT.V_COUNT", TRANSFER_COUNT, 481u << 16 | 800u},
+      {"CTRL.WORD_LENGTH", CTRL + CLR, 1u << 8},
+  };
+  panel_reset_line(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field != nullptr ? c.field : "the panel's set-up");
+    faults.clear();
+    program();
+    lcdif(c.offset, c.value);
+    const sim::Cycles started = start();
+    advance_to(frame_end(started, 2));
+    if (c.field == nullptr) {
+      EXPECT_TRUE(faults.empty()) << faults.front();
+    } else {
+      ASSERT_EQ(faults.size(), 1u);  // the second frame says nothing new
+      EXPECT_NE(faults[0].find(std::string(c.field) + " is "), std::string::npos) << faults[0];
+      EXPECT_EQ(faults[0].find(';'), std::string::npos) << faults[0];  // that field alone
+    }
+    lcdif(CTRL + CLR, kRun);
+  }
+}
+
+TEST_F(LcdifTest, ThePanelTakesNoSignalInResetAndSaysNothingOfItsSetUpThen) {
+  program();
+  lcdif(VDCTRL0 + SET, kHsyncPol);
+  const sim::Cycles started = start();
+  advance_to(frame_end(started, 2));
+  EXPECT_TRUE(faults.empty());
+}
+
+TEST_F(LcdifTest, AResetPulseShorterThanThePanelsMinimumIsReported) {
+  const struct {
+    const char* name;
+    sim::Cycles low;
+    bool reported;
+  } cases[] = {
+      {"none at all", 0, true},
+      {"one core clock short", sim::LcdPanel::kMinResetPulse - 1, true},
+      {"exactly the minimum", sim::LcdPanel::kMinResetPulse, false},
+      {"the application's 4,097 no-ops and more", sim::cycles_from_us(30), false},
+  };
+  sim::LcdPanel& panel = board.lcdif().panel();
+  panel.set_reset_line(true);  // low from power-on: the panel's own reset, not a pulse
+  ASSERT_TRUE(faults.empty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    faults.clear();
+    advance(1000);
+    panel.set_reset_line(false);
+    advance(c.low);
+    panel.set_reset_line(true);
+    EXPECT_EQ(faults.size(), c.reported ? 1u : 0u);
+    if (c.reported && !faults.empty()) {
+      EXPECT_NE(faults[0].find("reset pulse"), std::string::npos) << faults[0];
+    }
+  }
 }
 
 }  // namespace

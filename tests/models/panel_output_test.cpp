@@ -81,11 +81,13 @@ TEST_F(PanelOutputTest, FramesAndScreenshotsArePicturesOfThePanel) {
   const sim::Cycles started = run_frames(4);
 
   // Frame 2 of the scan shows buffer 0 again; the third is the second the panel switches to.
-  const std::string first = sim::frame_file_name(1, frame_end(started, 1));
-  const std::string second = sim::frame_file_name(2, frame_end(started, 3));
+  const std::string first = sim::frame_file_name(1, frame_done(started, 1));
+  const std::string second = sim::frame_file_name(2, frame_done(started, 3));
   EXPECT_EQ(files_in(dir / "frames"), (std::set<std::string>{first, second}));
+  // What crosses the panel's 16 data lines: white loses the low bits of each colour.
   const sim::LcdPanel::Pixels colours_0(sim::LcdPanel::kPixels, 0x102030u);
-  const sim::LcdPanel::Pixels colours_1(buffer(1).begin(), buffer(1).end());
+  sim::LcdPanel::Pixels colours_1(sim::LcdPanel::kPixels, 0xA0B0C0u);
+  colours_1.back() = 0xF8FCF8u;
   EXPECT_TRUE(read_picture(dir / "frames" / first) == colours_0);
   EXPECT_TRUE(read_picture(dir / "frames" / second) == colours_1);
   EXPECT_TRUE(read_picture(dir / "second.png") == colours_1);

@@ -10,10 +10,12 @@ namespace {
 
 double ms_of(sim::Cycles cycles) { return static_cast<double>(cycles) * 1000.0 / static_cast<double>(sim::kCoreClockHz); }
 
+// Within one step of the panel's colour depth: eight in red and blue, four in green (RGB565).
 bool close(std::uint32_t a, std::uint32_t b) {
   for (int shift = 0; shift < 24; shift += 8) {
+    const int step = shift == 8 ? 4 : 8;
     const int d = static_cast<int>((a >> shift) & 0xFFu) - static_cast<int>((b >> shift) & 0xFFu);
-    if (d > 1 || d < -1) return false;
+    if (d > step || d < -step) return false;
   }
   return true;
 }
@@ -83,7 +85,7 @@ int Scenario::mismatches(const Pixels& pixels, Rect area, const Expected& expect
       for (const Rect& r : skip) skipped = skipped || inside(r, px, py);
       if (skipped) continue;
       const std::uint32_t shown = pixels[static_cast<std::size_t>(py) * sim::LcdPanel::kWidth + px] & 0xFFFFFFu;
-      if (!close(shown, expected.rgb(x, y))) ++count;
+      if (!close(shown, sim::LcdPanel::shown(expected.rgb(x, y)))) ++count;
     }
   }
   return count;

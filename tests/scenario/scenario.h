@@ -71,8 +71,8 @@ class Scenario {
   void fail(const std::string& what);
 
   // Pixels of `area` on the panel (at `area`'s place) that differ from `expected` (whose (0, 0)
-  // is the area's top-left corner) by more than one step in a colour; `skip` areas, in panel
-  // coordinates, are not compared.
+  // is the area's top-left corner) as the panel shows it by more than one step of the panel's
+  // colour depth; `skip` areas, in panel coordinates, are not compared.
   int mismatches(const Pixels& pixels, Rect area, const Expected& expected, const std::vector<Rect>& skip = {}) const;
   void expect_shows(const std::string& what, Rect area, const Expected& expected, const std::vector<Rect>& skip = {});
 
