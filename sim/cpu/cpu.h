@@ -56,7 +56,7 @@ class Cpu {
   void name_irq(int irq, const std::string& name);
 
   // ---- NVIC and system handler state ----
-  bool irq_enabled(int irq) const { return enabled_[irq]; }
+  bool irq_enabled(int irq) const { return enabled_[kFirstIrq + irq]; }
   void set_irq_enabled(int irq, bool enabled);
   bool pending(int exception) const { return pending_[exception]; }
   void set_pending(int exception);
