@@ -16,6 +16,10 @@ void TouchPanelModel::place(int x, int y) {
 
 void TouchPanelModel::press(int x, int y) {
   place(x, y);
+  if (!pressed_) {
+    id_ = next_id_;
+    next_id_ = static_cast<std::uint8_t>((next_id_ + 1) & 0xF);
+  }
   pressed_ = true;
   event_ = kPutDown;
 }
@@ -41,7 +45,7 @@ bool TouchPanelModel::addressed(bool read) {
   snapshot_[0] = points_override_.value_or(pressed_ ? 1 : 0);
   snapshot_[1] = static_cast<std::uint8_t>(event_ << 6 | raw_x_ >> 8);
   snapshot_[2] = static_cast<std::uint8_t>(raw_x_);
-  snapshot_[3] = static_cast<std::uint8_t>(raw_y_ >> 8);
+  snapshot_[3] = static_cast<std::uint8_t>(id_ << 4 | raw_y_ >> 8);
   snapshot_[4] = static_cast<std::uint8_t>(raw_y_);
   if (event_ == kPutDown) event_ = kContact;  // the press has been reported
   return true;

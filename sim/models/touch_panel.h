@@ -5,7 +5,8 @@
 // bytes are acknowledged and dropped, and every byte read returns the register at the pointer and
 // advances it. Register 0x02 is the number of touch points (1 while the finger is down, 0 after it
 // is lifted, or what set_points gives), 0x03/0x04 point 1's X (event flag in bits 7-6, bits 11-8
-// in bits 3-0, then bits 7-0), 0x05/0x06 its Y (bits 11-8 in bits 3-0, then bits 7-0). Like the
+// in bits 3-0, then bits 7-0), 0x05/0x06 its Y (touch ID in bits 7-4, bits 11-8 in bits 3-0,
+// then bits 7-0). The first contact has ID 0 and each new one the next, 0 to 15 round. Like the
 // real controller it reports the point mirrored against the panel: a finger at panel (x, y) reads
 // X = 800 - x, Y = 480 - y. The event flag is 0 (put down) until a read has reported the press,
 // then 2 (contact, also after a move); 1 (lift-up) after a release, which keeps the last position; 3 (no event)
@@ -55,6 +56,8 @@ class TouchPanelModel : public I2cSlave {
 
   bool pressed_ = false;
   Event event_ = kNoEvent;
+  std::uint8_t id_ = 0;       // of the contact now or last
+  std::uint8_t next_id_ = 0;  // for the next contact
   std::uint16_t raw_x_ = 0;
   std::uint16_t raw_y_ = 0;
   std::optional<std::uint8_t> points_override_;

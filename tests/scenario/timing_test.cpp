@@ -55,13 +55,23 @@ TEST(Timing, AControllerThatStopsAnsweringEndsTheTouchWhereItWas) {
   EXPECT_EXIT(
       {
         // A press on the about slider at the value of slide 3; the controller then stops
-        // answering, so the next poll reads no point and stores a release at (800, 480).
+        // answering, so the next poll reads no point and stores a release at (800, 480). The
+        // finger slides on out of the slider meanwhile: once the controller answers again, the
+        // poll stores a new press there, which the slider does not get. Without the release the
+        // slider would still hold the pointer and follow it to slide 9.
         Scenario s(
             "6000 press 283 422\n"
             "6100 nack on\n"
+            "6300 move 750 200\n"
             "6600 nack off\n"
             "6700 release\n");
+        static int s_nacked = 0;
+        s.system().board().flexio2().on_i2c_event([](const sim::I2cEvent& e) {
+          if (e.kind == sim::I2cEvent::Kind::Address && !e.ack) ++s_nacked;
+        });
         s.at(7200, [&s] {
+          // Polls every 50 ms from 6100 to 6600.
+          if (s_nacked < 9 || s_nacked > 11) s.fail(std::to_string(s_nacked) + " polls not answered, expected 10");
           const Picture right{acRightPanelAbout, 400, 245};
           s.expect_shows("about right panel, slide 3", {400, 90, 400, 245},
                          Expected(right).over(Picture{acAboutSlide3, 365, 240}, 5, 4));
