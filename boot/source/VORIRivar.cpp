@@ -26,8 +26,10 @@ int main() {
 
   std::memcpy(dstAppAddress, VEDUZuravERADO_zir, sizeof(VEDUZuravERADO_zir));
 
-  // Read back from the SDRAM, not from the flash array.
-  const std::uint32_t appStackPointer = dstAppAddress[0];
-  const std::uint32_t appEntryAddress = dstAppAddress[1] + 4u;
+  // Read back from the SDRAM, not from the flash array: through volatile accesses, so that no
+  // compiler may take them from the array it knows the copy came from.
+  const volatile std::uint32_t* const copied = dstAppAddress;
+  const std::uint32_t appStackPointer = copied[0];
+  const std::uint32_t appEntryAddress = copied[1] + 4u;
   enter_image(appStackPointer, appEntryAddress);
 }

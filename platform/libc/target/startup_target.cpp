@@ -19,9 +19,13 @@ void walk_section_tables() {
   }
 }
 
-void __main() {
-  _initio();
-  main();
+// main starts with __main's frame already removed: a branch, not a call.
+__attribute__((naked)) void __main() {
+  __asm volatile(
+      "push {r3, lr}\n"
+      "bl _initio\n"
+      "pop {r3, lr}\n"
+      "b main\n");
 }
 
 }  // extern "C"
