@@ -124,12 +124,6 @@ WM_HWIN find_item(WM_HWIN hParent, int id) {
 
 // ---- test side ------------------------------------------------------------------------------
 
-void PrintTo(const Call& c, std::ostream* os) {
-  *os << c.fn << "(";
-  for (std::size_t i = 0; i < c.args.size(); ++i) *os << (i ? ", " : "") << c.args[i];
-  *os << ")";
-}
-
 void reset(std::uint32_t loopTicks, int loopDelays) {
   lib() = Library{};
   lib().loopTicks = loopTicks;

@@ -6,37 +6,18 @@
 
 #include <cstdint>
 #include <functional>
-#include <ostream>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "call_log.h"
 #include "gui.h"
 
 namespace gui_double {
 
-struct Call {
-  std::string fn;
-  std::vector<std::intptr_t> args;  // integers as they are, pointers as addresses
-  bool operator==(const Call&) const = default;
-};
-
-void PrintTo(const Call& call, std::ostream* os);
-
-template <typename T>
-std::intptr_t as_arg(T value) {
-  if constexpr (std::is_pointer_v<T>) {
-    return reinterpret_cast<std::intptr_t>(value);
-  } else {
-    return static_cast<std::intptr_t>(value);
-  }
-}
-
-template <typename... Args>
-Call call(std::string fn, Args... args) {
-  return Call{std::move(fn), {as_arg(args)...}};
-}
+using call_log::as_arg;
+using call_log::call;
+using call_log::Call;
 
 inline constexpr WM_HWIN kDesktop = 1;
 

@@ -23,28 +23,13 @@ State& state() {
   return s;
 }
 
-template <typename T>
-std::intptr_t as_arg(T value) {
-  if constexpr (std::is_pointer_v<T>) {
-    return reinterpret_cast<std::intptr_t>(value);
-  } else {
-    return static_cast<std::intptr_t>(value);
-  }
-}
-
 template <typename... Args>
 void record(const char* fn, Args... args) {
-  state().calls.push_back(Call{fn, {as_arg(args)...}});
+  state().calls.push_back(call_log::call(fn, args...));
   state().times.push_back(sim::Machine::current().now());
 }
 
 }  // namespace
-
-void PrintTo(const Call& call, std::ostream* os) {
-  *os << call.fn << "(";
-  for (std::size_t i = 0; i < call.args.size(); ++i) *os << (i ? ", " : "") << call.args[i];
-  *os << ")";
-}
 
 void reset() { state() = State{}; }
 const std::vector<Call>& calls() { return state().calls; }

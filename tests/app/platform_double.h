@@ -5,22 +5,16 @@
 
 #include <cstdint>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "call_log.h"
 #include "gui.h"
 #include "task.h"
 
 namespace platform_double {
 
-struct Call {
-  std::string fn;
-  std::vector<std::intptr_t> args;  // integers as they are, pointers as addresses
-  bool operator==(const Call&) const = default;
-};
-
-void PrintTo(const Call& call, std::ostream* os);
+using call_log::Call;
 
 void reset();
 const std::vector<Call>& calls();
