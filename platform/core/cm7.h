@@ -146,18 +146,6 @@ inline void NVIC_EnableIRQ(IRQn_Type irq) {
   if (irq >= 0) NVIC->ISER[NVIC_Word(irq)] = NVIC_Bit(irq);
 }
 
-inline void NVIC_DisableIRQ(IRQn_Type irq) {
-  if (irq >= 0) {
-    NVIC->ICER[NVIC_Word(irq)] = NVIC_Bit(irq);
-    __DSB();
-    __ISB();
-  }
-}
-
-inline std::uint32_t NVIC_GetEnableIRQ(IRQn_Type irq) {
-  return irq >= 0 && (NVIC->ISER[NVIC_Word(irq)] & NVIC_Bit(irq)) != 0 ? 1u : 0u;
-}
-
 inline std::uint32_t NVIC_GetPendingIRQ(IRQn_Type irq) {
   return irq >= 0 && (NVIC->ISPR[NVIC_Word(irq)] & NVIC_Bit(irq)) != 0 ? 1u : 0u;
 }
@@ -166,13 +154,8 @@ inline void NVIC_SetPendingIRQ(IRQn_Type irq) {
   if (irq >= 0) NVIC->ISPR[NVIC_Word(irq)] = NVIC_Bit(irq);
 }
 
-inline void NVIC_ClearPendingIRQ(IRQn_Type irq) {
-  if (irq >= 0) NVIC->ICPR[NVIC_Word(irq)] = NVIC_Bit(irq);
-}
-
-inline std::uint32_t NVIC_GetActive(IRQn_Type irq) {
-  return irq >= 0 && (NVIC->IABR[NVIC_Word(irq)] & NVIC_Bit(irq)) != 0 ? 1u : 0u;
-}
+// The SHPR byte that holds the priority of a system exception (MemManage, exception 4, is byte 0).
+inline constexpr std::uint32_t SCB_ShprIndex(IRQn_Type irq) { return (static_cast<std::uint32_t>(irq) & 0xFu) - 4u; }
 
 // Priorities are given in the implemented bits only (0 highest .. 15 lowest).
 inline void NVIC_SetPriority(IRQn_Type irq, std::uint32_t priority) {
@@ -180,21 +163,6 @@ inline void NVIC_SetPriority(IRQn_Type irq, std::uint32_t priority) {
   if (irq >= 0) {
     NVIC->IP[static_cast<std::uint32_t>(irq)] = value;
   } else {
-    SCB->SHPR[(static_cast<std::uint32_t>(irq) & 0xFu) - 4u] = value;
+    SCB->SHPR[SCB_ShprIndex(irq)] = value;
   }
-}
-
-inline std::uint32_t NVIC_GetPriority(IRQn_Type irq) {
-  const std::uint8_t value = irq >= 0 ? NVIC->IP[static_cast<std::uint32_t>(irq)].read()
-                                      : SCB->SHPR[(static_cast<std::uint32_t>(irq) & 0xFu) - 4u].read();
-  return static_cast<std::uint32_t>(value) >> (8u - __NVIC_PRIO_BITS);
-}
-
-inline void NVIC_SetPriorityGrouping(std::uint32_t group) {
-  const std::uint32_t aircr = SCB->AIRCR & ~(SCB_AIRCR_VECTKEY_Msk | SCB_AIRCR_PRIGROUP_Msk);
-  SCB->AIRCR = aircr | (0x05FAu << SCB_AIRCR_VECTKEY_Pos) | ((group & 7u) << SCB_AIRCR_PRIGROUP_Pos);
-}
-
-inline std::uint32_t NVIC_GetPriorityGrouping() {
-  return (SCB->AIRCR & SCB_AIRCR_PRIGROUP_Msk) >> SCB_AIRCR_PRIGROUP_Pos;
 }

@@ -40,7 +40,6 @@ class IomuxcModel : public BankModel {
   std::uint32_t daisy(std::uint32_t offset) const;
 
   const std::vector<Write>& writes() const { return writes_; }
-  void clear_writes() { writes_.clear(); }
   // The pad a mux or pad-control register belongs to ("GPIO_B1_12"); empty for a daisy register.
   static std::string pad_of(std::uint32_t offset);
   static Kind kind_of(std::uint32_t offset);

@@ -50,7 +50,6 @@ class ScbModel : public RegisterModel {
   // No line is valid: the whole cache was invalidated while off and nothing allocated since.
   bool dcache_empty() const { return !dcache_may_hold_lines_; }
   std::uint32_t cpacr() const { return cpacr_; }
-  std::uint32_t fpccr() const { return fpccr_; }
   std::uint32_t shcsr_enables() const { return shcsr_ & kShcsrEnables; }
 
  private:

@@ -17,8 +17,3 @@ TimerHandle_t xTimerCreate(const char* name, TickType_t period, UBaseType_t auto
 // commands, which the kernel does not offer; it is not written.
 BaseType_t xTimerGenericCommand(TimerHandle_t timer, BaseType_t commandId, TickType_t optionalValue,
                                 BaseType_t* higherPriorityTaskWoken, TickType_t ticksToWait);
-
-
-inline BaseType_t xTimerStart(TimerHandle_t timer, TickType_t ticksToWait) {
-  return xTimerGenericCommand(timer, tmrCOMMAND_START, xTaskGetTickCount(), nullptr, ticksToWait);
-}

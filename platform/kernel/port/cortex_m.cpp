@@ -43,8 +43,8 @@ void port_prepare_first_task() {
   configASSERT((configMAX_SYSCALL_INTERRUPT_PRIORITY & ~implemented) == 0 &&
                (configKERNEL_INTERRUPT_PRIORITY & ~implemented) == 0);
 
-  SCB->SHPR[PendSV_IRQn + 12] = configKERNEL_INTERRUPT_PRIORITY;
-  SCB->SHPR[SysTick_IRQn + 12] = configKERNEL_INTERRUPT_PRIORITY;
+  SCB->SHPR[SCB_ShprIndex(PendSV_IRQn)] = configKERNEL_INTERRUPT_PRIORITY;
+  SCB->SHPR[SCB_ShprIndex(SysTick_IRQn)] = configKERNEL_INTERRUPT_PRIORITY;
   SysTick->CTRL = 0;
   SysTick->VAL = 0;
   SysTick->LOAD = configCPU_CLOCK_HZ / configTICK_RATE_HZ - 1u;
