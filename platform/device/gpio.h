@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
+#include "fields/gpio.h"
 #include "reg.h"
 
 struct GPIO_Type {
@@ -22,11 +22,6 @@ struct GPIO_Type {
   reg32 DR_TOGGLE;
 };
 
-inline constexpr std::uint32_t GPIO1_BASE = 0x401B8000u;
-inline constexpr std::uint32_t GPIO2_BASE = 0x401BC000u;
-inline constexpr std::uint32_t GPIO3_BASE = 0x401C0000u;
-inline constexpr std::uint32_t GPIO4_BASE = 0x401C4000u;
-inline constexpr std::uint32_t GPIO5_BASE = 0x400C0000u;
 #define GPIO1 ((GPIO_Type*)GPIO1_BASE)
 #define GPIO2 ((GPIO_Type*)GPIO2_BASE)
 #define GPIO3 ((GPIO_Type*)GPIO3_BASE)

@@ -1,5 +1,6 @@
-// Every interrupt request of the chip in vector order (request 0 first), for building vector
-// tables and their handler stubs: X(name) is called with the peripheral part of the name.
+// Every interrupt request of the chip in vector order (request 0 first), the one list from which
+// the interrupt numbers, vector tables and handler stubs are built: X(name) is called with the
+// peripheral part of the name.
 #pragma once
 
 #define RT1052_INTERRUPTS(X) \
