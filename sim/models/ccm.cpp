@@ -1,5 +1,8 @@
 #include "ccm.h"
 
+#include <array>
+#include <bit>
+
 namespace sim {
 
 namespace {
@@ -8,8 +11,6 @@ enum Reg : int {
   kCcr, kCsr, kCcsr, kCacrr, kCbcdr, kCbcmr, kCscmr1, kCscmr2, kCscdr1, kCs1cdr, kCs2cdr, kCdcdr,
   kCscdr2, kCscdr3, kCdhipr, kClpcr, kCisr, kCimr, kCcosr, kCgpr, kCcgr0, kCmeor = kCcgr0 + 7
 };
-
-constexpr std::uint32_t kCsrCoscReady = 1u << 5;
 
 std::vector<RegisterLayout> layouts() {
   std::vector<RegisterLayout> s = {
@@ -31,18 +32,86 @@ std::vector<RegisterLayout> layouts() {
 // The fields whose change goes through a handshake, and their CDHIPR bits.
 struct Handshake {
   int reg;
-  unsigned shift;
-  unsigned bits;
-  unsigned busy_bit;
+  std::uint32_t field;
+  std::uint32_t busy;
 };
 constexpr Handshake kHandshakes[] = {
-    {kCbcdr, 16, 3, 0},   // SEMC_PODF
-    {kCbcdr, 10, 3, 1},   // AHB_PODF
-    {kCbcdr, 25, 1, 5},   // PERIPH_CLK_SEL
-    {kCacrr, 0, 3, 16},   // ARM_PODF
+    {kCbcdr, CCM_CBCDR_SEMC_PODF_MASK, CCM_CDHIPR_SEMC_PODF_BUSY_MASK},
+    {kCbcdr, CCM_CBCDR_AHB_PODF_MASK, CCM_CDHIPR_AHB_PODF_BUSY_MASK},
+    {kCbcdr, CCM_CBCDR_PERIPH_CLK_SEL_MASK, CCM_CDHIPR_PERIPH_CLK_SEL_BUSY_MASK},
+    {kCacrr, CCM_CACRR_ARM_PODF_MASK, CCM_CDHIPR_ARM_PODF_BUSY_MASK},
 };
 
-double divided(double hz, std::uint32_t podf) { return hz / (podf + 1); }
+}  // namespace
+
+enum class CcmClock : std::uint8_t {
+  // From the analog side.
+  None, Osc, Pll1, Pll2, Pll3, Pll4, Pll5, Pll2Pfd0, Pll2Pfd1, Pll2Pfd2, Pll3Pfd1, Pll3Pfd2, Pll3Pfd3,
+  // Made by the CCM.
+  Pll3Sw, Pll3Div6, Pll3Div8, ArmDivided, PrePeriph, PeriphClk2, Periph, Ahb, Ipg, Perclk, SemcAlt, Semc,
+  LcdifPre, LcdifPixel, Flexio1, Flexio2, Uart, Lpi2c
+};
+
+namespace {
+
+using Clock = CcmClock;
+
+struct Field {
+  int reg;
+  std::uint32_t mask;  // 0: no such field
+};
+constexpr Field kNone{0, 0};
+
+// A clock the CCM makes: the source its selector picks (the first source when it has none),
+// divided by the fixed divider, then by the pre-divider and the post-divider (each n + 1).
+struct Node {
+  Clock clock;
+  Field select;
+  std::array<Clock, 8> sources;
+  Field pred;
+  Field podf;
+  double fixed = 1.0;
+};
+
+using enum CcmClock;
+
+// The clock tree, from the sources up to the roots.
+constexpr Node kTree[] = {
+    {Pll3Sw, {kCcsr, CCM_CCSR_PLL3_SW_CLK_SEL_MASK}, {Pll3, Osc}, kNone, kNone},  // 1: PLL3's bypass clock
+    {Pll3Div6, kNone, {Pll3Sw}, kNone, kNone, 6.0},                                // pll3_80m
+    {Pll3Div8, kNone, {Pll3Sw}, kNone, kNone, 8.0},                                // pll3_60m
+    {ArmDivided, kNone, {Pll1}, kNone, {kCacrr, CCM_CACRR_ARM_PODF_MASK}},
+    {PrePeriph, {kCbcmr, CCM_CBCMR_PRE_PERIPH_CLK_SEL_MASK}, {Pll2, Pll2Pfd2, Pll2Pfd0, ArmDivided}, kNone, kNone},
+    // 2 is PLL2's bypass clock, the oscillator.
+    {PeriphClk2, {kCbcmr, CCM_CBCMR_PERIPH_CLK2_SEL_MASK}, {Pll3Sw, Osc, Osc, None}, kNone,
+     {kCbcdr, CCM_CBCDR_PERIPH_CLK2_PODF_MASK}},
+    {Periph, {kCbcdr, CCM_CBCDR_PERIPH_CLK_SEL_MASK}, {PrePeriph, PeriphClk2}, kNone, kNone},
+    {Ahb, kNone, {Periph}, kNone, {kCbcdr, CCM_CBCDR_AHB_PODF_MASK}},
+    {Ipg, kNone, {Ahb}, kNone, {kCbcdr, CCM_CBCDR_IPG_PODF_MASK}},
+    {Perclk, {kCscmr1, CCM_CSCMR1_PERCLK_CLK_SEL_MASK}, {Ipg, Osc}, kNone, {kCscmr1, CCM_CSCMR1_PERCLK_PODF_MASK}},
+    {SemcAlt, {kCbcdr, CCM_CBCDR_SEMC_ALT_CLK_SEL_MASK}, {Pll2Pfd2, Pll3Pfd1}, kNone, kNone},
+    {Semc, {kCbcdr, CCM_CBCDR_SEMC_CLK_SEL_MASK}, {Periph, SemcAlt}, kNone, {kCbcdr, CCM_CBCDR_SEMC_PODF_MASK}},
+    {LcdifPre, {kCscdr2, CCM_CSCDR2_LCDIF_PRE_CLK_SEL_MASK}, {Pll2, Pll3Pfd3, Pll5, Pll2Pfd0, Pll2Pfd1, Pll3Pfd1},
+     {kCscdr2, CCM_CSCDR2_LCDIF_PRED_MASK}, {kCbcmr, CCM_CBCMR_LCDIF_PODF_MASK}},
+    // Only the divided pre-muxed clock is modelled.
+    {LcdifPixel, {kCscdr2, CCM_CSCDR2_LCDIF_CLK_SEL_MASK}, {LcdifPre}, kNone, kNone},
+    {Flexio1, {kCdcdr, CCM_CDCDR_FLEXIO1_CLK_SEL_MASK}, {Pll4, Pll3Pfd2, Pll5, Pll3Sw},
+     {kCdcdr, CCM_CDCDR_FLEXIO1_CLK_PRED_MASK}, {kCdcdr, CCM_CDCDR_FLEXIO1_CLK_PODF_MASK}},
+    {Flexio2, {kCscmr2, CCM_CSCMR2_FLEXIO2_CLK_SEL_MASK}, {Pll4, Pll3Pfd2, Pll5, Pll3Sw},
+     {kCs1cdr, CCM_CS1CDR_FLEXIO2_CLK_PRED_MASK}, {kCs1cdr, CCM_CS1CDR_FLEXIO2_CLK_PODF_MASK}},
+    {Uart, {kCscdr1, CCM_CSCDR1_UART_CLK_SEL_MASK}, {Pll3Div6, Osc}, kNone, {kCscdr1, CCM_CSCDR1_UART_CLK_PODF_MASK}},
+    {Lpi2c, {kCscdr2, CCM_CSCDR2_LPI2C_CLK_SEL_MASK}, {Pll3Div8, Osc}, kNone,
+     {kCscdr2, CCM_CSCDR2_LPI2C_CLK_PODF_MASK}},
+};
+
+constexpr Clock kRoots[] = {Ahb, Ahb, Ipg, Perclk, Semc, LcdifPixel, Flexio1, Flexio2, Uart, Lpi2c};  // by ClockRoot
+
+const Node& node_of(Clock clock) {
+  for (const Node& n : kTree) {
+    if (n.clock == clock) return n;
+  }
+  return kTree[0];
+}
 
 }  // namespace
 
@@ -50,7 +119,7 @@ CcmModel::CcmModel(Machine& machine, const CcmAnalogModel& analog)
     : BankModel(machine, layouts()), analog_(analog) {}
 
 std::uint32_t CcmModel::value_of(int index) const {
-  if (index == kCsr) return bank_[kCsr] | (analog_.crystal_up() ? kCsrCoscReady : 0u);
+  if (index == kCsr) return bank_[kCsr] | (analog_.crystal_up() ? CCM_CSR_COSC_READY_MASK : 0u);
   if (index != kCdhipr) return bank_[index];
   std::uint32_t busy = 0;
   for (unsigned bit = 0; bit < 32; ++bit) {
@@ -61,98 +130,41 @@ std::uint32_t CcmModel::value_of(int index) const {
 
 void CcmModel::written(int index, std::uint32_t before, std::uint32_t) {
   for (const Handshake& h : kHandshakes) {
-    if (h.reg == index && field(before, h.shift, h.bits) != field(bank_[index], h.shift, h.bits)) {
-      busy_until_[h.busy_bit] = now() + kHandshakeTime;
+    if (h.reg == index && field(before, h.field) != field(bank_[index], h.field)) {
+      busy_until_[std::countr_zero(h.busy)] = now() + kHandshakeTime;
     }
   }
 }
 
 unsigned CcmModel::gate(int ccgr, int cg) const {
-  return field(bank_[kCcgr0 + ccgr], 2u * static_cast<unsigned>(cg), 2);
+  return field(bank_[kCcgr0 + ccgr], CCM_CCGR_CG0_MASK << (2 * cg));
 }
 
-double CcmModel::pll3_sw_hz() const {
-  // PLL3_SW_CLK_SEL 1 takes PLL3's bypass clock, the oscillator.
-  return (bank_[kCcsr] & 1u) ? analog_.osc_hz() : analog_.pll_hz(Pll::Usb1);
-}
-
-double CcmModel::periph_hz() const {
-  const std::uint32_t cbcdr = bank_[kCbcdr], cbcmr = bank_[kCbcmr];
-  if (cbcdr & (1u << 25)) {  // PERIPH_CLK_SEL: periph_clk2
-    double clk2 = 0.0;
-    switch (field(cbcmr, 12, 2)) {
-      case 0: clk2 = pll3_sw_hz(); break;
-      case 1:
-      case 2: clk2 = analog_.osc_hz(); break;  // the oscillator, or PLL2's bypass clock (the same)
-      default: break;
-    }
-    return divided(clk2, field(cbcdr, 27, 3));
+double CcmModel::hz(Clock clock) const {
+  switch (clock) {
+    case None: return 0.0;
+    case Osc: return analog_.osc_hz();
+    case Pll1: return analog_.pll_hz(Pll::Arm);
+    case Pll2: return analog_.pll_hz(Pll::Sys);
+    case Pll3: return analog_.pll_hz(Pll::Usb1);
+    case Pll4: return analog_.pll_hz(Pll::Audio);
+    case Pll5: return analog_.pll_hz(Pll::Video);
+    case Pll2Pfd0: return analog_.pfd_hz(PfdBank::Pll2, 0);
+    case Pll2Pfd1: return analog_.pfd_hz(PfdBank::Pll2, 1);
+    case Pll2Pfd2: return analog_.pfd_hz(PfdBank::Pll2, 2);
+    case Pll3Pfd1: return analog_.pfd_hz(PfdBank::Pll3, 1);
+    case Pll3Pfd2: return analog_.pfd_hz(PfdBank::Pll3, 2);
+    case Pll3Pfd3: return analog_.pfd_hz(PfdBank::Pll3, 3);
+    default: break;
   }
-  switch (field(cbcmr, 18, 2)) {  // PRE_PERIPH_CLK_SEL
-    case 0: return analog_.pll_hz(Pll::Sys);
-    case 1: return analog_.pfd_hz(PfdBank::Pll2, 2);
-    case 2: return analog_.pfd_hz(PfdBank::Pll2, 0);
-    default: return divided(analog_.pll_hz(Pll::Arm), field(bank_[kCacrr], 0, 3));
-  }
+  const Node& n = node_of(clock);
+  const Clock source = n.select.mask != 0 ? n.sources[field(bank_[n.select.reg], n.select.mask)] : n.sources[0];
+  double result = hz(source) / n.fixed;
+  if (n.pred.mask != 0) result /= field(bank_[n.pred.reg], n.pred.mask) + 1;
+  if (n.podf.mask != 0) result /= field(bank_[n.podf.reg], n.podf.mask) + 1;
+  return result;
 }
 
-double CcmModel::ahb_hz() const { return divided(periph_hz(), field(bank_[kCbcdr], 10, 3)); }
-
-double CcmModel::root_hz(ClockRoot root) const {
-  const std::uint32_t cbcdr = bank_[kCbcdr];
-  switch (root) {
-    case ClockRoot::Core:
-    case ClockRoot::Ahb: return ahb_hz();
-    case ClockRoot::Ipg: return divided(ahb_hz(), field(cbcdr, 8, 2));
-    case ClockRoot::Perclk: {
-      const std::uint32_t cscmr1 = bank_[kCscmr1];
-      const double source = (cscmr1 & (1u << 6)) ? analog_.osc_hz() : root_hz(ClockRoot::Ipg);
-      return divided(source, field(cscmr1, 0, 6));
-    }
-    case ClockRoot::Semc: {
-      double source = periph_hz();
-      if (cbcdr & (1u << 6)) {  // SEMC_CLK_SEL: the alternate clock
-        source = (cbcdr & (1u << 7)) ? analog_.pfd_hz(PfdBank::Pll3, 1) : analog_.pfd_hz(PfdBank::Pll2, 2);
-      }
-      return divided(source, field(cbcdr, 16, 3));
-    }
-    case ClockRoot::LcdifPixel: {
-      const std::uint32_t cscdr2 = bank_[kCscdr2];
-      if (field(cscdr2, 9, 3) != 0) return 0.0;  // only the divided pre-muxed clock is modelled
-      double source = 0.0;
-      switch (field(cscdr2, 15, 3)) {
-        case 0: source = analog_.pll_hz(Pll::Sys); break;
-        case 1: source = analog_.pfd_hz(PfdBank::Pll3, 3); break;
-        case 2: source = analog_.pll_hz(Pll::Video); break;
-        case 3: source = analog_.pfd_hz(PfdBank::Pll2, 0); break;
-        case 4: source = analog_.pfd_hz(PfdBank::Pll2, 1); break;
-        case 5: source = analog_.pfd_hz(PfdBank::Pll3, 1); break;
-        default: break;
-      }
-      return divided(divided(source, field(cscdr2, 12, 3)), field(bank_[kCbcmr], 23, 3));
-    }
-    case ClockRoot::Flexio1:
-    case ClockRoot::Flexio2: {
-      const bool two = root == ClockRoot::Flexio2;
-      const std::uint32_t sel = two ? field(bank_[kCscmr2], 19, 2) : field(bank_[kCdcdr], 7, 2);
-      const std::uint32_t pred = two ? field(bank_[kCs1cdr], 9, 3) : field(bank_[kCdcdr], 12, 3);
-      const std::uint32_t podf = two ? field(bank_[kCs1cdr], 25, 3) : field(bank_[kCdcdr], 9, 3);
-      const double sources[] = {analog_.pll_hz(Pll::Audio), analog_.pfd_hz(PfdBank::Pll3, 2),
-                                analog_.pll_hz(Pll::Video), pll3_sw_hz()};
-      return divided(divided(sources[sel], pred), podf);
-    }
-    case ClockRoot::Uart: {
-      const std::uint32_t cscdr1 = bank_[kCscdr1];
-      const double source = (cscdr1 & (1u << 6)) ? analog_.osc_hz() : pll3_sw_hz() / 6.0;  // pll3_80m
-      return divided(source, field(cscdr1, 0, 6));
-    }
-    case ClockRoot::Lpi2c: {
-      const std::uint32_t cscdr2 = bank_[kCscdr2];
-      const double source = (cscdr2 & (1u << 18)) ? analog_.osc_hz() : pll3_sw_hz() / 8.0;  // pll3_60m
-      return divided(source, field(cscdr2, 19, 6));
-    }
-  }
-  return 0.0;
-}
+double CcmModel::root_hz(ClockRoot root) const { return hz(kRoots[static_cast<int>(root)]); }
 
 }  // namespace sim

@@ -13,15 +13,19 @@
 // have no effect.
 #pragma once
 
+#include <cstdint>
+
 #include "ccm_analog.h"
+#include "device/fields/ccm.h"
 
 namespace sim {
 
 enum class ClockRoot { Core, Ahb, Ipg, Perclk, Semc, LcdifPixel, Flexio1, Flexio2, Uart, Lpi2c };
+enum class CcmClock : std::uint8_t;  // every clock of the tree: the roots and the clocks they come from
 
 class CcmModel : public BankModel {
  public:
-  static constexpr std::uint32_t kBase = 0x400FC000u;
+  static constexpr std::uint32_t kBase = CCM_BASE;
   static constexpr std::uint32_t kSize = 0x4000u;
   static constexpr Cycles kHandshakeTime = 100;  // about four clocks of the 24 MHz oscillator
 
@@ -39,9 +43,7 @@ class CcmModel : public BankModel {
   void written(int index, std::uint32_t before, std::uint32_t value) override;
 
  private:
-  double pll3_sw_hz() const;
-  double periph_hz() const;
-  double ahb_hz() const;
+  double hz(CcmClock clock) const;
 
   const CcmAnalogModel& analog_;
   Cycles busy_until_[32] = {};  // per CDHIPR bit

@@ -12,20 +12,36 @@ enum Reg : int {
   kMisc2, kLowpwrCtrl, kOscConfig0, kOscConfig1, kOscConfig2
 };
 
-constexpr std::uint32_t kPowerBit = 1u << 12;  // POWERDOWN, or POWER on the USB PLLs
-constexpr std::uint32_t kEnable = 1u << 13;
-constexpr std::uint32_t kBypass = 1u << 16;
-constexpr std::uint32_t kEnet25mRefEn = 1u << 21;
-constexpr std::uint32_t kLock = 1u << 31;
-constexpr std::uint32_t kPfdStable = 0x40404040u;
-constexpr std::uint32_t kMisc0XtalOk = 1u << 15;
-constexpr std::uint32_t kMisc0XtalOkEn = 1u << 16;
-constexpr std::uint32_t kMisc0RtcXtalSource = 1u << 29;
-constexpr std::uint32_t kMisc0Xtal24mPwd = 1u << 30;
-constexpr std::uint32_t kLowpwrRcOscEn = 1u << 0;
-constexpr std::uint32_t kLowpwrOscSel = 1u << 4;
-constexpr std::uint32_t kLowpwrPwrupStat = 1u << 16;
-constexpr std::uint32_t k30Bits = 0x3FFFFFFFu;
+// The PLLs' control registers share the positions of their common fields; the ARM PLL's names
+// stand for all of them.
+constexpr std::uint32_t kPowerBit = CCM_ANALOG_PLL_ARM_POWERDOWN_MASK;  // POWERDOWN, or POWER on the USB PLLs
+constexpr std::uint32_t kEnable = CCM_ANALOG_PLL_ARM_ENABLE_MASK;
+constexpr std::uint32_t kBypass = CCM_ANALOG_PLL_ARM_BYPASS_MASK;
+constexpr std::uint32_t kBypassClkSrc = CCM_ANALOG_PLL_ARM_BYPASS_CLK_SRC_MASK;
+constexpr std::uint32_t kLock = CCM_ANALOG_PLL_ARM_LOCK_MASK;
+static_assert(kPowerBit == CCM_ANALOG_PLL_USB1_POWER_MASK && kPowerBit == CCM_ANALOG_PLL_SYS_POWERDOWN_MASK &&
+              kPowerBit == CCM_ANALOG_PLL_ENET_POWERDOWN_MASK);
+static_assert(kEnable == CCM_ANALOG_PLL_USB1_ENABLE_MASK && kEnable == CCM_ANALOG_PLL_VIDEO_ENABLE_MASK &&
+              kEnable == CCM_ANALOG_PLL_ENET_ENABLE_MASK);
+static_assert(kBypass == CCM_ANALOG_PLL_USB1_BYPASS_MASK && kBypass == CCM_ANALOG_PLL_ENET_BYPASS_MASK);
+static_assert(kBypassClkSrc == CCM_ANALOG_PLL_SYS_BYPASS_CLK_SRC_MASK && kLock == CCM_ANALOG_PLL_ENET_LOCK_MASK);
+static_assert(CCM_ANALOG_PLL_AUDIO_POST_DIV_SELECT_MASK == CCM_ANALOG_PLL_VIDEO_POST_DIV_SELECT_MASK);
+static_assert(CCM_ANALOG_PLL_USB1_DIV_SELECT_MASK == CCM_ANALOG_PLL_USB2_DIV_SELECT_MASK);
+
+// The four PFDs of a bank, one byte each; PFD0's names stand for all four.
+constexpr std::uint32_t pfd_field(std::uint32_t pfd0_mask, int pfd) { return pfd0_mask << (8 * pfd); }
+constexpr std::uint32_t kPfdStable =
+    CCM_ANALOG_PFD_480_PFD0_STABLE_MASK | CCM_ANALOG_PFD_480_PFD1_STABLE_MASK |
+    CCM_ANALOG_PFD_480_PFD2_STABLE_MASK | CCM_ANALOG_PFD_480_PFD3_STABLE_MASK;
+static_assert(kPfdStable == (CCM_ANALOG_PFD_528_PFD0_STABLE_MASK | CCM_ANALOG_PFD_528_PFD1_STABLE_MASK |
+                             CCM_ANALOG_PFD_528_PFD2_STABLE_MASK | CCM_ANALOG_PFD_528_PFD3_STABLE_MASK));
+static_assert(pfd_field(CCM_ANALOG_PFD_480_PFD0_FRAC_MASK, 3) == CCM_ANALOG_PFD_528_PFD3_FRAC_MASK);
+
+constexpr std::uint32_t kMisc0XtalOk = CCM_ANALOG_MISC0_OSC_XTALOK_MASK;
+constexpr std::uint32_t kMisc0XtalOkEn = CCM_ANALOG_MISC0_OSC_XTALOK_EN_MASK;
+constexpr std::uint32_t kMisc0Xtal24mPwd = CCM_ANALOG_MISC0_XTAL_24M_PWD_MASK;
+constexpr std::uint32_t kLowpwrPwrupStat = XTALOSC24M_LOWPWR_CTRL_XTALOSC_PWRUP_STAT_MASK;
+constexpr std::uint32_t kNumDenom = CCM_ANALOG_PLL_SYS_NUM_A_MASK;  // the 30 bits of a NUM or DENOM
 
 std::vector<RegisterLayout> layouts() {
   constexpr std::uint32_t kPll = ~kLock;
@@ -36,18 +52,18 @@ std::vector<RegisterLayout> layouts() {
       {0x020, 0x00012000u, kPll, A},  // PLL_USB2
       {0x030, 0x00013001u, kPll, A},  // PLL_SYS
       {0x040, 0x00000000u},           // PLL_SYS_SS
-      {0x050, 0x00000000u, k30Bits},  // PLL_SYS_NUM
-      {0x060, 0x00000012u, k30Bits},  // PLL_SYS_DENOM
+      {0x050, 0x00000000u, kNumDenom},  // PLL_SYS_NUM
+      {0x060, 0x00000012u, kNumDenom},  // PLL_SYS_DENOM
       {0x070, 0x00011006u, kPll, A},  // PLL_AUDIO
-      {0x080, 0x05F5E100u, k30Bits},  // PLL_AUDIO_NUM
-      {0x090, 0x2964619Cu, k30Bits},  // PLL_AUDIO_DENOM
+      {0x080, 0x05F5E100u, kNumDenom},  // PLL_AUDIO_NUM
+      {0x090, 0x2964619Cu, kNumDenom},  // PLL_AUDIO_DENOM
       {0x0A0, 0x0001100Cu, kPll, A},  // PLL_VIDEO
-      {0x0B0, 0x05F5E100u, k30Bits},  // PLL_VIDEO_NUM
-      {0x0C0, 0x10A24447u, k30Bits},  // PLL_VIDEO_DENOM
+      {0x0B0, 0x05F5E100u, kNumDenom},  // PLL_VIDEO_NUM
+      {0x0C0, 0x10A24447u, kNumDenom},  // PLL_VIDEO_DENOM
       {0x0E0, 0x00011001u, kPll, A},  // PLL_ENET
       {0x0F0, 0x1311100Cu, ~kPfdStable, A},
       {0x100, 0x1018101Bu, ~kPfdStable, A},
-      {0x150, 0x04000000u, ~(kMisc0XtalOk | kMisc0RtcXtalSource), A},
+      {0x150, 0x04000000u, ~(kMisc0XtalOk | CCM_ANALOG_MISC0_RTC_XTAL_SOURCE_MASK), A},
       {0x160, 0x00000000u, 0xFFFFFFFFu, A},
       {0x170, 0x00272727u, 0xFFFFFFFFu, A},
       {0x270, 0x00004009u, ~kLowpwrPwrupStat, A},
@@ -66,13 +82,13 @@ struct PllInfo {
 };
 
 constexpr PllInfo kPlls[] = {
-    {kPllArm, -1, -1, false, 0x7Fu},
-    {kPllUsb1, -1, -1, true, 0x3u},
-    {kPllUsb2, -1, -1, true, 0x3u},
-    {kPllSys, kPllSysNum, kPllSysDenom, false, 0x1u},
-    {kPllAudio, kPllAudioNum, kPllAudioDenom, false, 0x7Fu},
-    {kPllVideo, kPllVideoNum, kPllVideoDenom, false, 0x7Fu},
-    {kPllEnet, -1, -1, false, 0x3u},
+    {kPllArm, -1, -1, false, CCM_ANALOG_PLL_ARM_DIV_SELECT_MASK},
+    {kPllUsb1, -1, -1, true, CCM_ANALOG_PLL_USB1_DIV_SELECT_MASK},
+    {kPllUsb2, -1, -1, true, CCM_ANALOG_PLL_USB2_DIV_SELECT_MASK},
+    {kPllSys, kPllSysNum, kPllSysDenom, false, CCM_ANALOG_PLL_SYS_DIV_SELECT_MASK},
+    {kPllAudio, kPllAudioNum, kPllAudioDenom, false, CCM_ANALOG_PLL_AUDIO_DIV_SELECT_MASK},
+    {kPllVideo, kPllVideoNum, kPllVideoDenom, false, CCM_ANALOG_PLL_VIDEO_DIV_SELECT_MASK},
+    {kPllEnet, -1, -1, false, CCM_ANALOG_PLL_ENET_DIV_SELECT_MASK},
 };
 
 const PllInfo& info(Pll pll) { return kPlls[static_cast<int>(pll)]; }
@@ -132,13 +148,16 @@ void CcmAnalogModel::written(int index, std::uint32_t before, std::uint32_t) {
     case kPfd480:
     case kPfd528:
       // STABLE flips each time a new fraction takes effect.
-      for (unsigned k = 0; k < 4; ++k) {
-        if (field(before ^ after, 8 * k, 6) != 0) bank_[index] ^= 1u << (8 * k + 6);
+      for (int k = 0; k < 4; ++k) {
+        if (((before ^ after) & pfd_field(CCM_ANALOG_PFD_480_PFD0_FRAC_MASK, k)) != 0) {
+          bank_[index] ^= pfd_field(CCM_ANALOG_PFD_480_PFD0_STABLE_MASK, k);
+        }
       }
       break;
     case kMisc0:
       if ((before ^ after) & kMisc0Xtal24mPwd) {
-        const Cycles delay = cycles_from_us(250u << field(bank_[kLowpwrCtrl], 14, 2));
+        const Cycles delay =
+            cycles_from_us(250u << field(bank_[kLowpwrCtrl], XTALOSC24M_LOWPWR_CTRL_XTALOSC_PWRUP_DELAY_MASK));
         crystal_up_at_ = (after & kMisc0Xtal24mPwd) ? kNever : now() + delay;
       }
       if ((before ^ after) & kMisc0XtalOkEn) xtalok_enabled_at_ = (after & kMisc0XtalOkEn) ? now() : kNever;
@@ -149,12 +168,13 @@ void CcmAnalogModel::written(int index, std::uint32_t before, std::uint32_t) {
 
 double CcmAnalogModel::osc_hz() const {
   const std::uint32_t lowpwr = bank_[kLowpwrCtrl];
-  const bool on = (lowpwr & kLowpwrOscSel) ? (lowpwr & kLowpwrRcOscEn) != 0 : crystal_up();
+  const bool on = (lowpwr & XTALOSC24M_LOWPWR_CTRL_OSC_SEL_MASK) ? (lowpwr & XTALOSC24M_LOWPWR_CTRL_RC_OSC_EN_MASK) != 0
+                                                                : crystal_up();
   return on ? kOscHz : 0.0;
 }
 
 double CcmAnalogModel::reference_hz(std::uint32_t control) const {
-  return field(control, 14, 2) == 0 ? osc_hz() : 0.0;  // BYPASS_CLK_SRC 1: nothing on CLK1_N/P
+  return field(control, kBypassClkSrc) == 0 ? osc_hz() : 0.0;  // BYPASS_CLK_SRC 1: nothing on CLK1_N/P
 }
 
 double CcmAnalogModel::vco_hz(Pll pll) const {
@@ -168,12 +188,12 @@ double CcmAnalogModel::vco_hz(Pll pll) const {
     fraction = static_cast<double>(num) / static_cast<double>(bank_[p.denom]);
   }
   switch (pll) {
-    case Pll::Arm: return ref * field(c, 0, 7) / 2.0;
+    case Pll::Arm: return ref * field(c, CCM_ANALOG_PLL_ARM_DIV_SELECT_MASK) / 2.0;
     case Pll::Usb1:
-    case Pll::Usb2: return ref * ((c & 0x2u) ? 22.0 : 20.0);
-    case Pll::Sys: return ref * (((c & 0x1u) ? 22.0 : 20.0) + fraction);
-    case Pll::Audio:
-    case Pll::Video: return ref * (field(c, 0, 7) + fraction);
+    case Pll::Usb2: return ref * ((c & CCM_ANALOG_PLL_USB1_DIV_SELECT_MASK) ? 22.0 : 20.0);
+    case Pll::Sys: return ref * (((c & CCM_ANALOG_PLL_SYS_DIV_SELECT_MASK) ? 22.0 : 20.0) + fraction);
+    case Pll::Audio: return ref * (field(c, CCM_ANALOG_PLL_AUDIO_DIV_SELECT_MASK) + fraction);
+    case Pll::Video: return ref * (field(c, CCM_ANALOG_PLL_VIDEO_DIV_SELECT_MASK) + fraction);
     case Pll::Enet: return ref * 500.0 / 24.0;
   }
   return 0.0;
@@ -187,12 +207,15 @@ double CcmAnalogModel::pll_hz(Pll pll) const {
   const std::uint32_t misc2 = bank_[kMisc2];
   switch (pll) {
     case Pll::Audio:
-      return vco_hz(pll) / post_divider(field(c, 19, 2)) /
-             misc2_divider(field(misc2, 23, 1) << 1 | field(misc2, 15, 1));
-    case Pll::Video: return vco_hz(pll) / post_divider(field(c, 19, 2)) / misc2_divider(field(misc2, 30, 2));
+      return vco_hz(pll) / post_divider(field(c, CCM_ANALOG_PLL_AUDIO_POST_DIV_SELECT_MASK)) /
+             misc2_divider(field(misc2, CCM_ANALOG_MISC2_AUDIO_DIV_MSB_MASK) << 1 |
+                           field(misc2, CCM_ANALOG_MISC2_AUDIO_DIV_LSB_MASK));
+    case Pll::Video:
+      return vco_hz(pll) / post_divider(field(c, CCM_ANALOG_PLL_VIDEO_POST_DIV_SELECT_MASK)) /
+             misc2_divider(field(misc2, CCM_ANALOG_MISC2_VIDEO_DIV_MASK));
     case Pll::Enet: {
       constexpr double kDivider[] = {20.0, 10.0, 5.0, 4.0};  // 25, 50, 100, 125 MHz
-      return vco_hz(pll) / kDivider[field(c, 0, 2)];
+      return vco_hz(pll) / kDivider[field(c, CCM_ANALOG_PLL_ENET_DIV_SELECT_MASK)];
     }
     default: return vco_hz(pll);
   }
@@ -200,16 +223,16 @@ double CcmAnalogModel::pll_hz(Pll pll) const {
 
 double CcmAnalogModel::enet_25m_hz() const {
   const std::uint32_t c = bank_[kPllEnet];
-  if ((c & kEnet25mRefEn) == 0) return 0.0;
+  if ((c & CCM_ANALOG_PLL_ENET_ENET_25M_REF_EN_MASK) == 0) return 0.0;
   if (c & kBypass) return reference_hz(c);
   if ((c & kPowerBit) != 0) return 0.0;
   return vco_hz(Pll::Enet) / 20.0;
 }
 
 double CcmAnalogModel::pfd_hz(PfdBank bank, int pfd) const {
-  const std::uint32_t byte = field(bank_[bank == PfdBank::Pll3 ? kPfd480 : kPfd528], 8u * static_cast<unsigned>(pfd), 8);
-  const std::uint32_t frac = byte & 0x3Fu;
-  if ((byte & 0x80u) != 0 || frac == 0) return 0.0;  // CLKGATE
+  const std::uint32_t value = bank_[bank == PfdBank::Pll3 ? kPfd480 : kPfd528];
+  const std::uint32_t frac = field(value, pfd_field(CCM_ANALOG_PFD_480_PFD0_FRAC_MASK, pfd));
+  if ((value & pfd_field(CCM_ANALOG_PFD_480_PFD0_CLKGATE_MASK, pfd)) != 0 || frac == 0) return 0.0;
   return pll_hz(bank == PfdBank::Pll3 ? Pll::Usb1 : Pll::Sys) * 18.0 / frac;
 }
 

@@ -20,6 +20,7 @@
 // PFD2 of the 528 MHz PLL at FRAC 29 gives 327,724,137.9 Hz.
 #pragma once
 
+#include "device/fields/ccm_analog.h"
 #include "register_bank.h"
 
 namespace sim {
@@ -29,7 +30,7 @@ enum class PfdBank { Pll3, Pll2 };  // PFD_480 (from PLL_USB1), PFD_528 (from PL
 
 class CcmAnalogModel : public BankModel {
  public:
-  static constexpr std::uint32_t kBase = 0x400D8000u;
+  static constexpr std::uint32_t kBase = CCM_ANALOG_BASE;
   static constexpr std::uint32_t kSize = 0x1000u;
   static constexpr Cycles kLockTime = cycles_from_us(50);
   static constexpr Cycles kXtalOkTime = cycles_from_us(20);

@@ -8,13 +8,14 @@
 // selection bits are stored only.
 #pragma once
 
+#include "device/fields/dcdc.h"
 #include "register_bank.h"
 
 namespace sim {
 
 class DcdcModel : public BankModel {
  public:
-  static constexpr std::uint32_t kBase = 0x40080000u;
+  static constexpr std::uint32_t kBase = DCDC_BASE;
   static constexpr std::uint32_t kSize = 0x4000u;
   static constexpr Cycles kSettleTime = cycles_from_us(20);
 

@@ -2,14 +2,24 @@
 
 #include <string>
 
+#include "device/fields/gpio.h"
+#include "device/irq.h"
+
 namespace sim {
 
 namespace {
 
 enum Reg : int { kDr, kGdir, kPsr, kIcr1, kIcr2, kImr, kIsr, kEdgeSel, kDrSet, kDrClear, kDrToggle };
 
-constexpr int kGpio1FirstPinIrq = 72;  // pins 0..7 of GPIO1
-constexpr int kFirstCombinedIrq = 80;  // GPIO1 pins 0-15, 16-31, then GPIO2 .. GPIO5
+constexpr int kGpio1FirstPinIrq = GPIO1_INT0_IRQn;  // pins 0..7 of GPIO1
+constexpr int kFirstCombinedIrq = GPIO1_Combined_0_15_IRQn;  // GPIO1 pins 0-15, 16-31, then GPIO2 .. GPIO5
+static_assert(GPIO1_INT7_IRQn == kGpio1FirstPinIrq + 7 && GPIO5_Combined_16_31_IRQn == kFirstCombinedIrq + 9);
+
+constexpr std::uint32_t kBases[] = {GPIO1_BASE, GPIO2_BASE, GPIO3_BASE, GPIO4_BASE, GPIO5_BASE};
+constexpr std::uint32_t kLowPins = 0x0000FFFFu;  // pins 0-15, the first combined line
+
+// ICR1 (pins 0-15) and ICR2 (pins 16-31): two bits per pin.
+enum Condition : std::uint32_t { kLowLevel, kHighLevel, kRisingEdge, kFallingEdge };
 
 std::vector<RegisterLayout> layouts() {
   return {{0x00, 0},    {0x04, 0},
@@ -32,7 +42,7 @@ GpioModel::GpioModel(Machine& machine, int port) : BankModel(machine, layouts())
   }
 }
 
-std::uint32_t GpioModel::base_of(int port) { return port == 5 ? 0x400C0000u : 0x401B8000u + 0x4000u * (port - 1); }
+std::uint32_t GpioModel::base_of(int port) { return kBases[port - 1]; }
 
 bool GpioModel::is_output(unsigned pin) const { return (bank_[kGdir] >> pin) & 1u; }
 
@@ -58,15 +68,19 @@ void GpioModel::drive_input(unsigned pin, bool level) {
   pads_changed(before);
 }
 
+std::uint32_t GpioModel::condition(unsigned pin) const {
+  return field(bank_[pin < 16 ? kIcr1 : kIcr2], 3u << (2 * (pin % 16)));
+}
+
 // Pins whose interrupt condition is a level that the pad holds now.
 std::uint32_t GpioModel::active_levels() const {
   const std::uint32_t levels = pads();
   std::uint32_t active = 0;
   for (unsigned pin = 0; pin < 32; ++pin) {
     if ((bank_[kEdgeSel] >> pin) & 1u) continue;
-    const std::uint32_t mode = field(bank_[pin < 16 ? kIcr1 : kIcr2], 2 * (pin % 16), 2);
     const bool high = (levels >> pin) & 1u;
-    if ((mode == 0 && !high) || (mode == 1 && high)) active |= 1u << pin;
+    const std::uint32_t mode = condition(pin);
+    if ((mode == kLowLevel && !high) || (mode == kHighLevel && high)) active |= 1u << pin;
   }
   return active;
 }
@@ -78,9 +92,11 @@ void GpioModel::pads_changed(std::uint32_t before) {
   std::uint32_t flags = active_levels() & changed;
   for (unsigned pin = 0; pin < 32; ++pin) {
     if (!((changed >> pin) & 1u)) continue;
-    const std::uint32_t mode = field(bank_[pin < 16 ? kIcr1 : kIcr2], 2 * (pin % 16), 2);
+    const std::uint32_t mode = condition(pin);
     const bool rose = (after >> pin) & 1u;
-    if (((bank_[kEdgeSel] >> pin) & 1u) || (mode == 2 && rose) || (mode == 3 && !rose)) flags |= 1u << pin;
+    if (((bank_[kEdgeSel] >> pin) & 1u) || (mode == kRisingEdge && rose) || (mode == kFallingEdge && !rose)) {
+      flags |= 1u << pin;
+    }
   }
   bank_[kIsr] |= flags;
   update_lines();
@@ -115,8 +131,8 @@ void GpioModel::update_lines() {
   const std::uint32_t pending = bank_[kIsr] & bank_[kImr];
   Cpu& core = cpu();
   const int combined = kFirstCombinedIrq + 2 * (port_ - 1);
-  core.set_irq_line(combined, (pending & 0xFFFFu) != 0);
-  core.set_irq_line(combined + 1, (pending >> 16) != 0);
+  core.set_irq_line(combined, (pending & kLowPins) != 0);
+  core.set_irq_line(combined + 1, (pending & ~kLowPins) != 0);
   if (port_ == 1) {
     for (int pin = 0; pin < 8; ++pin) core.set_irq_line(kGpio1FirstPinIrq + pin, (pending >> pin) & 1u);
   }

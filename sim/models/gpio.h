@@ -45,6 +45,8 @@ class GpioModel : public BankModel {
  private:
   std::uint32_t pads() const;
   void pads_changed(std::uint32_t before);
+  // The ICR interrupt condition of a pin.
+  std::uint32_t condition(unsigned pin) const;
   std::uint32_t active_levels() const;
   void update_lines();
 

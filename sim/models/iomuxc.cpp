@@ -6,30 +6,41 @@ namespace sim {
 
 namespace {
 
+// Where the three register arrays start: one mux and one pad-control register per pad, in pad
+// order, then the daisy registers.
+constexpr std::uint32_t kFirstMux = 0x014, kFirstPad = 0x204, kFirstDaisy = 0x3F4, kDaisyEnd = 0x654;
+
 struct PadGroup {
   const char* name;
   std::uint32_t pads;
-  std::uint32_t mux0;  // SW_MUX_CTL_PAD of pad 00
-  std::uint32_t pad0;  // SW_PAD_CTL_PAD of pad 00
+  std::uint32_t first;  // pad 00's place in the arrays
+  std::uint32_t mux0() const { return kFirstMux + 4 * first; }
+  std::uint32_t pad0() const { return kFirstPad + 4 * first; }
 };
 
 constexpr PadGroup kGroups[] = {
-    {"GPIO_EMC", 42, 0x014, 0x204},   {"GPIO_AD_B0", 16, 0x0BC, 0x2AC}, {"GPIO_AD_B1", 16, 0x0FC, 0x2EC},
-    {"GPIO_B0", 16, 0x13C, 0x32C},    {"GPIO_B1", 16, 0x17C, 0x36C},    {"GPIO_SD_B0", 6, 0x1BC, 0x3AC},
-    {"GPIO_SD_B1", 12, 0x1D4, 0x3C4},
+    {"GPIO_EMC", 42, IOMUXC_PAD_GPIO_EMC_00},     {"GPIO_AD_B0", 16, IOMUXC_PAD_GPIO_AD_B0_00},
+    {"GPIO_AD_B1", 16, IOMUXC_PAD_GPIO_AD_B1_00}, {"GPIO_B0", 16, IOMUXC_PAD_GPIO_B0_00},
+    {"GPIO_B1", 16, IOMUXC_PAD_GPIO_B1_00},       {"GPIO_SD_B0", 6, IOMUXC_PAD_GPIO_SD_B0_00},
+    {"GPIO_SD_B1", 12, IOMUXC_PAD_GPIO_SD_B1_00},
 };
 
-constexpr std::uint32_t kFirstPad = 0x204, kFirstDaisy = 0x3F4, kDaisyEnd = 0x654;
-constexpr std::uint32_t kMuxReset = 0x5, kMuxBits = 0x17;         // MUX_MODE, SION
-constexpr std::uint32_t kPadReset = 0x10B0, kPadBits = 0x1F8F9;   // SRE .. HYS
-constexpr std::uint32_t kDaisyBits = 0x7;
+constexpr std::uint32_t kMuxReset = IOMUXC_SW_MUX_CTL_PAD_MUX_MODE(5u);  // ALT5, GPIO
+constexpr std::uint32_t kMuxBits = IOMUXC_SW_MUX_CTL_PAD_MUX_MODE_MASK | IOMUXC_SW_MUX_CTL_PAD_SION_MASK;
+constexpr std::uint32_t kPadReset =
+    IOMUXC_SW_PAD_CTL_PAD_PKE(1u) | IOMUXC_SW_PAD_CTL_PAD_SPEED(2u) | IOMUXC_SW_PAD_CTL_PAD_DSE(6u);
+constexpr std::uint32_t kPadBits = IOMUXC_SW_PAD_CTL_PAD_SRE_MASK | IOMUXC_SW_PAD_CTL_PAD_DSE_MASK |
+                                   IOMUXC_SW_PAD_CTL_PAD_SPEED_MASK | IOMUXC_SW_PAD_CTL_PAD_ODE_MASK |
+                                   IOMUXC_SW_PAD_CTL_PAD_PKE_MASK | IOMUXC_SW_PAD_CTL_PAD_PUE_MASK |
+                                   IOMUXC_SW_PAD_CTL_PAD_PUS_MASK | IOMUXC_SW_PAD_CTL_PAD_HYS_MASK;
+constexpr std::uint32_t kDaisyBits = IOMUXC_SELECT_INPUT_DAISY_MASK;
 
 std::vector<RegisterLayout> layouts() {
   std::vector<RegisterLayout> s;
   for (const PadGroup& g : kGroups) {
     for (std::uint32_t n = 0; n < g.pads; ++n) {
-      s.push_back({g.mux0 + 4 * n, kMuxReset, kMuxBits});
-      s.push_back({g.pad0 + 4 * n, kPadReset, kPadBits});
+      s.push_back({g.mux0() + 4 * n, kMuxReset, kMuxBits});
+      s.push_back({g.pad0() + 4 * n, kPadReset, kPadBits});
     }
   }
   for (std::uint32_t offset = kFirstDaisy; offset < kDaisyEnd; offset += 4) s.push_back({offset, 0, kDaisyBits});
@@ -45,7 +56,7 @@ std::uint32_t offset_of(std::string_view pad, bool control) {
     for (const PadGroup& g : kGroups) {
       if (group != g.name || number.size() != 2) continue;
       const std::uint32_t n = static_cast<std::uint32_t>(std::stoul(number));
-      if (n < g.pads) return (control ? g.pad0 : g.mux0) + 4 * n;
+      if (n < g.pads) return (control ? g.pad0() : g.mux0()) + 4 * n;
     }
   }
   throw std::invalid_argument("IOMUXC has no pad " + std::string(pad));
@@ -67,7 +78,7 @@ std::string IomuxcModel::pad_of(std::uint32_t offset) {
   const Kind kind = kind_of(offset);
   if (kind == Kind::Daisy) return {};
   for (const PadGroup& g : kGroups) {
-    const std::uint32_t first = kind == Kind::Mux ? g.mux0 : g.pad0;
+    const std::uint32_t first = kind == Kind::Mux ? g.mux0() : g.pad0();
     if (offset < first || (offset - first) / 4 >= g.pads) continue;
     const std::uint32_t n = (offset - first) / 4;
     return std::string(g.name) + "_" + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10);

@@ -14,13 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "device/fields/iomuxc.h"
 #include "register_bank.h"
 
 namespace sim {
 
 class IomuxcModel : public BankModel {
  public:
-  static constexpr std::uint32_t kBase = 0x401F8000u;
+  static constexpr std::uint32_t kBase = IOMUXC_BASE;
   static constexpr std::uint32_t kSize = 0x4000u;
 
   enum class Kind { Mux, Pad, Daisy };

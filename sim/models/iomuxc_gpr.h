@@ -6,13 +6,14 @@
 // raises no interrupt and the FlexRAM and TCM configuration registers do not change the memories.
 #pragma once
 
+#include "device/fields/iomuxc_gpr.h"
 #include "register_bank.h"
 
 namespace sim {
 
 class IomuxcGprModel : public BankModel {
  public:
-  static constexpr std::uint32_t kBase = 0x400AC000u;
+  static constexpr std::uint32_t kBase = IOMUXC_GPR_BASE;
   static constexpr std::uint32_t kSize = 0x4000u;
   static constexpr int kCount = 26;
 

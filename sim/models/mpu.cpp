@@ -4,11 +4,26 @@ namespace sim {
 
 namespace {
 
-constexpr std::uint32_t kType = 0x00, kCtrl = 0x04, kRnr = 0x08, kRbar = 0x0C, kRasr = 0x10,
-                        kLastAlias = 0x28;
-constexpr std::uint32_t kCtrlEnable = 1u << 0, kCtrlHfnmiena = 1u << 1, kCtrlPrivdefena = 1u << 2;
+enum Reg : int { kType, kCtrl, kRnr, kRbar, kRasr, kRbarA1, kRasrA1, kRbarA2, kRasrA2, kRbarA3, kRasrA3 };
 
-std::uint64_t region_size(std::uint32_t rasr) { return std::uint64_t{1} << (((rasr >> 1) & 0x1Fu) + 1); }
+constexpr std::uint32_t kCtrlBits = MPU_CTRL_ENABLE_Msk | MPU_CTRL_HFNMIENA_Msk | MPU_CTRL_PRIVDEFENA_Msk;
+constexpr std::uint32_t kRasrBits = MPU_RASR_XN_Msk | MPU_RASR_AP_Msk | MPU_RASR_TEX_Msk | MPU_RASR_S_Msk |
+                                    MPU_RASR_C_Msk | MPU_RASR_B_Msk | MPU_RASR_SRD_Msk | MPU_RASR_SIZE_Msk |
+                                    MPU_RASR_ENABLE_Msk;
+constexpr std::uint32_t kRegionNumber = MpuModel::kRegions - 1;  // the bits of RNR that select a region
+
+std::vector<RegisterLayout> layouts() {
+  std::vector<RegisterLayout> s = {{0x00, static_cast<std::uint32_t>(MpuModel::kRegions) << MPU_TYPE_DREGION_Pos, 0},
+                                   {0x04, 0, kCtrlBits},
+                                   {0x08, 0, kRegionNumber}};
+  // RBAR, RASR and their three aliases all reach the region RNR selects.
+  for (std::uint32_t offset = 0x0C; offset <= 0x28; offset += 4) s.push_back({offset, 0, 0});
+  return s;
+}
+
+bool is_rbar(int index) { return (index - kRbar) % 2 == 0; }
+
+std::uint64_t region_size(std::uint32_t rasr) { return std::uint64_t{1} << (field(rasr, MPU_RASR_SIZE_Msk) + 1); }
 
 CachePolicy policy_of(std::uint32_t bits) {
   switch (bits & 3u) {
@@ -31,48 +46,34 @@ MemoryAttributes device(bool shareable, bool xn) {
 
 }  // namespace
 
-std::uint32_t MpuModel::read(std::uint32_t offset, unsigned width) {
-  if (!width_is(width, 32, offset)) return 0;
-  if (offset > kLastAlias) return no_register(offset, width, false);
-  switch (offset) {
-    case kType: return static_cast<std::uint32_t>(kRegions) << 8;
-    case kCtrl: return ctrl_;
-    case kRnr: return rnr_;
-    default:
-      // RBAR, RASR and their three aliases all reach the region RNR selects.
-      if ((offset - kRbar) % 8 == 0) return regions_[rnr_].rbar | rnr_;
-      return regions_[rnr_].rasr;
-  }
+MpuModel::MpuModel(Machine& machine) : BankModel(machine, layouts()) {}
+
+std::uint32_t MpuModel::ctrl() const { return bank_[kCtrl]; }
+
+std::uint32_t MpuModel::value_of(int index) const {
+  if (index < kRbar) return bank_[index];
+  const std::uint32_t rnr = bank_[kRnr];
+  return is_rbar(index) ? regions_[rnr].rbar | rnr : regions_[rnr].rasr;
 }
 
-void MpuModel::write(std::uint32_t offset, unsigned width, std::uint32_t value) {
-  if (!width_is(width, 32, offset)) return;
-  if (offset > kLastAlias) {
-    no_register(offset, width, true);
-    return;
-  }
-  switch (offset) {
-    case kType: break;
-    case kCtrl: ctrl_ = value & 7u; break;
-    case kRnr: rnr_ = value & 0xFu; break;
-    default:
-      if ((offset - kRbar) % 8 == 0) {
-        if (value & (1u << 4)) rnr_ = value & 0xFu;  // VALID selects the region
-        regions_[rnr_].rbar = value & 0xFFFFFFE0u;
-      } else {
-        regions_[rnr_].rasr = value & 0x173FFF3Fu;
-      }
+void MpuModel::written(int index, std::uint32_t, std::uint32_t value) {
+  if (index < kRbar) return;
+  if (is_rbar(index)) {
+    if (value & MPU_RBAR_VALID_Msk) bank_[kRnr] = value & MPU_RBAR_REGION_Msk;  // VALID selects the region
+    regions_[bank_[kRnr]].rbar = value & MPU_RBAR_ADDR_Msk;
+  } else {
+    regions_[bank_[kRnr]].rasr = value & kRasrBits;
   }
 }
 
 bool MpuModel::matches(const Region& region, std::uint32_t address) const {
-  if ((region.rasr & 1u) == 0) return false;
+  if ((region.rasr & MPU_RASR_ENABLE_Msk) == 0) return false;
   const std::uint64_t size = region_size(region.rasr);
   const std::uint64_t base = region.rbar & ~(size - 1);  // the base is aligned to the size
   if (address < base || address - base >= size) return false;
   if (size >= 256) {
     const auto subregion = static_cast<unsigned>((address - base) / (size / 8));
-    if (region.rasr & (1u << (8 + subregion))) return false;
+    if (field(region.rasr, MPU_RASR_SRD_Msk) & (1u << subregion)) return false;
   }
   return true;
 }
@@ -98,8 +99,9 @@ MemoryAttributes MpuModel::default_map(std::uint32_t address) {
 
 MemoryAttributes MpuModel::attributes(std::uint32_t address, bool privileged,
                                       bool handler_at_negative_priority) const {
-  const bool bypass = (ctrl_ & kCtrlEnable) == 0 ||
-                      (handler_at_negative_priority && (ctrl_ & kCtrlHfnmiena) == 0) ||
+  const std::uint32_t ctrl = bank_[kCtrl];
+  const bool bypass = (ctrl & MPU_CTRL_ENABLE_Msk) == 0 ||
+                      (handler_at_negative_priority && (ctrl & MPU_CTRL_HFNMIENA_Msk) == 0) ||
                       address >= 0xE0000000u;
   if (bypass) return default_map(address);
 
@@ -107,11 +109,11 @@ MemoryAttributes MpuModel::attributes(std::uint32_t address, bool privileged,
     const Region& region = regions_[r];
     if (!matches(region, address)) continue;
     const std::uint32_t rasr = region.rasr;
-    const std::uint32_t tex = (rasr >> 19) & 7u;
-    const bool c = (rasr >> 17) & 1u;
-    const bool b = (rasr >> 16) & 1u;
-    const bool s = (rasr >> 18) & 1u;
-    const bool xn = (rasr >> 28) & 1u;
+    const std::uint32_t tex = field(rasr, MPU_RASR_TEX_Msk);
+    const bool c = (rasr & MPU_RASR_C_Msk) != 0;
+    const bool b = (rasr & MPU_RASR_B_Msk) != 0;
+    const bool s = (rasr & MPU_RASR_S_Msk) != 0;
+    const bool xn = (rasr & MPU_RASR_XN_Msk) != 0;
     MemoryAttributes a{};
     if (tex & 4u) {
       a = normal(policy_of(tex), s, xn);
@@ -130,7 +132,7 @@ MemoryAttributes MpuModel::attributes(std::uint32_t address, bool privileged,
       }
     }
     a.region = r;
-    const std::uint32_t ap = (rasr >> 24) & 7u;
+    const std::uint32_t ap = field(rasr, MPU_RASR_AP_Msk);
     switch (ap) {
       case 0: a.readable = a.writable = false; break;
       case 1: a.readable = a.writable = privileged; break;
@@ -143,7 +145,7 @@ MemoryAttributes MpuModel::attributes(std::uint32_t address, bool privileged,
     return a;
   }
 
-  if (privileged && (ctrl_ & kCtrlPrivdefena) != 0) return default_map(address);
+  if (privileged && (ctrl & MPU_CTRL_PRIVDEFENA_Msk) != 0) return default_map(address);
   MemoryAttributes none = default_map(address);
   none.fault = true;
   none.readable = none.writable = false;

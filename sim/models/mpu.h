@@ -7,7 +7,8 @@
 
 #include <array>
 
-#include "register_model.h"
+#include "core/fields/cm7_regs.h"
+#include "register_bank.h"
 
 namespace sim {
 
@@ -27,18 +28,16 @@ struct MemoryAttributes {
   bool writable;
 };
 
-class MpuModel : public RegisterModel {
+class MpuModel : public BankModel {
  public:
-  static constexpr std::uint32_t kBase = 0xE000ED90u;
+  static constexpr std::uint32_t kBase = MPU_BASE;
   static constexpr std::uint32_t kSize = 0x2Cu;
   static constexpr int kRegions = 16;
 
-  using RegisterModel::RegisterModel;
+  explicit MpuModel(Machine& machine);
   const char* name() const override { return "MPU"; }
-  std::uint32_t read(std::uint32_t offset, unsigned width) override;
-  void write(std::uint32_t offset, unsigned width, std::uint32_t value) override;
 
-  std::uint32_t ctrl() const { return ctrl_; }
+  std::uint32_t ctrl() const;
   std::uint32_t rbar(int region) const { return regions_[region].rbar; }
   std::uint32_t rasr(int region) const { return regions_[region].rasr; }
 
@@ -46,6 +45,10 @@ class MpuModel : public RegisterModel {
   // bypasses the MPU.
   MemoryAttributes attributes(std::uint32_t address, bool privileged,
                               bool handler_at_negative_priority = false) const;
+
+ protected:
+  std::uint32_t value_of(int index) const override;
+  void written(int index, std::uint32_t before, std::uint32_t value) override;
 
  private:
   struct Region {
@@ -55,8 +58,6 @@ class MpuModel : public RegisterModel {
   bool matches(const Region& region, std::uint32_t address) const;
   static MemoryAttributes default_map(std::uint32_t address);
 
-  std::uint32_t ctrl_ = 0;
-  std::uint32_t rnr_ = 0;
   std::array<Region, kRegions> regions_{};
 };
 

@@ -4,23 +4,39 @@
 
 namespace sim {
 
+namespace {
+
+// The bits of a register that an access of `width` bits at byte `lane` covers.
+std::uint32_t lane_mask(unsigned width, unsigned lane) {
+  const std::uint32_t bits = width == 32 ? 0xFFFFFFFFu : (1u << width) - 1u;
+  return bits << (8 * lane);
+}
+
+}  // namespace
+
 RegisterBank::RegisterBank(std::vector<RegisterLayout> layouts) : layouts_(std::move(layouts)) {
   std::uint32_t end = 0;
   for (const RegisterLayout& s : layouts_) end = std::max(end, s.offset + 0x10u);
-  slot_of_word_.assign(end / 4, -1);
+  slot_of_byte_.assign(end, -1);
   for (int i = 0; i < size(); ++i) {
     const RegisterLayout& s = layouts_[static_cast<std::size_t>(i)];
-    const int aliases = s.kind == WriteKind::Aliased ? 4 : 1;
-    for (int a = 0; a < aliases; ++a) slot_of_word_[s.offset / 4 + static_cast<std::uint32_t>(a)] = i * 4 + a;
+    const std::uint32_t aliases = s.kind == WriteKind::Aliased ? 4 : 1;
+    for (std::uint32_t a = 0; a < aliases; ++a) {
+      for (std::uint32_t byte = 0; byte < s.width / 8; ++byte) {
+        slot_of_byte_[s.offset + 4 * a + byte] = i * 4 + static_cast<std::int32_t>(a);
+      }
+    }
   }
   reset();
 }
 
 RegisterBank::Slot RegisterBank::find(std::uint32_t offset) const {
-  if (offset % 4 != 0 || offset / 4 >= slot_of_word_.size()) return Slot{-1, Alias::None};
-  const std::int32_t slot = slot_of_word_[offset / 4];
-  if (slot < 0) return Slot{-1, Alias::None};
-  return Slot{slot / 4, static_cast<Alias>(slot % 4)};
+  if (offset >= slot_of_byte_.size() || slot_of_byte_[offset] < 0) return Slot{-1, Alias::None, 0};
+  const std::int32_t slot = slot_of_byte_[offset];
+  const int index = slot / 4;
+  const auto alias = static_cast<Alias>(slot % 4);
+  const std::uint32_t start = layout(index).offset + 4 * static_cast<std::uint32_t>(alias);
+  return Slot{index, alias, offset - start};
 }
 
 std::uint32_t RegisterBank::write(Slot slot, std::uint32_t value) {
@@ -46,21 +62,38 @@ void RegisterBank::reset() {
   for (const RegisterLayout& s : layouts_) values_.push_back(s.reset);
 }
 
+bool BankModel::accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write) {
+  if (slot.index < 0) {
+    no_register(offset, width, write);
+    return false;
+  }
+  const RegisterLayout& layout = bank_.layout(slot.index);
+  if (layout.narrow && width < layout.width && slot.lane % (width / 8) == 0) return true;
+  if (slot.lane != 0) {
+    no_register(offset, width, write);
+    return false;
+  }
+  return width_is(width, layout.width, offset);
+}
+
 std::uint32_t BankModel::read(std::uint32_t offset, unsigned width) {
-  if (!width_is(width, 32, offset)) return 0;
   const RegisterBank::Slot slot = bank_.find(offset);
-  if (slot.index < 0) return no_register(offset, width, false);
-  return value_of(slot.index);
+  if (!accepts(slot, offset, width, false)) return 0;
+  reading(slot.index);
+  return (value_of(slot.index) & lane_mask(width, slot.lane)) >> (8 * slot.lane);
 }
 
 void BankModel::write(std::uint32_t offset, unsigned width, std::uint32_t value) {
-  if (!width_is(width, 32, offset)) return;
   const RegisterBank::Slot slot = bank_.find(offset);
-  if (slot.index < 0) {
-    no_register(offset, width, true);
-    return;
+  if (!accepts(slot, offset, width, true)) return;
+  if (width < bank_.layout(slot.index).width) {
+    // A narrow write changes its own bytes of the register as it reads now.
+    reading(slot.index);
+    const std::uint32_t lanes = lane_mask(width, slot.lane);
+    value = (value_of(slot.index) & ~lanes) | ((value << (8 * slot.lane)) & lanes);
   }
-  const std::uint32_t before = bank_.write(slot, value);
+  if (!writing(slot.index, value)) return;
+  const std::uint32_t before = bank_.write(RegisterBank::Slot{slot.index, slot.alias, 0}, value);
   written(slot.index, before, value);
 }
 

@@ -1,11 +1,13 @@
 // The plain registers of a peripheral block and the model built on them: each register has an
-// offset, a reset value, the bits software may change, and one of three write behaviours (plain,
-// SET/CLR/TOG aliases at +0x4/+0x8/+0xC, write 1 to clear). Bits outside `writable` keep the
-// value the model gives them (reset value or status), so read-only fields ignore writes. A model
-// adds its own behaviour by two hooks: the status bits it computes into a read, and its reaction
-// to a write.
+// offset, a reset value, the bits software may change, one of three write behaviours (plain,
+// SET/CLR/TOG aliases at +0x4/+0x8/+0xC, write 1 to clear), its width, and whether it also takes
+// narrower accesses to its parts. Bits outside `writable` keep the value the model gives them
+// (reset value or status), so read-only fields ignore writes. A model adds its own behaviour by
+// hooks: the status bits it computes into a read, what a read sets off, whether a write takes
+// effect, and its reaction to a write.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct RegisterLayout {
   std::uint32_t reset;
   std::uint32_t writable = 0xFFFFFFFFu;
   WriteKind kind = WriteKind::Plain;
+  unsigned width = 32;  // bits
+  bool narrow = false;  // also takes aligned 8- and 16-bit accesses to its bytes and halves
 };
 
 class RegisterBank {
@@ -28,6 +32,7 @@ class RegisterBank {
   struct Slot {
     int index;  // -1: no register at that offset
     Alias alias;
+    unsigned lane;  // byte offset of the access within the register
   };
 
   explicit RegisterBank(std::vector<RegisterLayout> layouts);
@@ -45,11 +50,12 @@ class RegisterBank {
  private:
   std::vector<RegisterLayout> layouts_;
   std::vector<std::uint32_t> values_;
-  std::vector<std::int32_t> slot_of_word_;  // index * 4 + alias, or -1, per 32-bit word
+  std::vector<std::int32_t> slot_of_byte_;  // index * 4 + alias, or -1, per byte of the block
 };
 
-// A register model whose registers live in a RegisterBank. Accesses are 32 bits wide; an offset
-// without a register is reported.
+// A register model whose registers live in a RegisterBank. An access must have its register's
+// width (or, to a narrow register, a smaller aligned one); an offset without a register and an
+// access of another width are reported.
 class BankModel : public RegisterModel {
  public:
   BankModel(Machine& machine, std::vector<RegisterLayout> layouts)
@@ -61,14 +67,30 @@ class BankModel : public RegisterModel {
  protected:
   // The value a read of register `index` returns: stored bits plus what the model computes.
   virtual std::uint32_t value_of(int index) const { return bank_[index]; }
-  // Called after a bus write changed register `index` from `before`; `written` is the bus value.
+  // Called before a bus read of register `index`: brings what the model computes into the bank,
+  // or acts on the read (a counter latch, a report).
+  virtual void reading(int /*index*/) {}
+  // Called before a bus write of `value` (the whole register's new value for a narrow access)
+  // changes register `index`; a write that returns false does not take effect.
+  virtual bool writing(int /*index*/, std::uint32_t /*value*/) { return true; }
+  // Called after a bus write changed register `index` from `before`; `written` is the bus value
+  // (the whole register's new value for a narrow access).
   virtual void written(int /*index*/, std::uint32_t /*before*/, std::uint32_t /*written*/) {}
 
   RegisterBank bank_;
+
+ private:
+  // Whether the bus access fits a register; reports it when not.
+  bool accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write);
 };
 
 inline std::uint32_t field(std::uint32_t value, unsigned shift, unsigned bits) {
   return (value >> shift) & ((1u << bits) - 1u);
+}
+
+// The field that `mask` covers in `value`, shifted down to bit 0.
+constexpr std::uint32_t field(std::uint32_t value, std::uint32_t mask) {
+  return (value & mask) >> std::countr_zero(mask);
 }
 
 }  // namespace sim

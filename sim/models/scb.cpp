@@ -4,17 +4,12 @@ namespace sim {
 
 namespace {
 
-// Offsets from 0xE000ED00.
-constexpr std::uint32_t kCpuid = 0x00, kIcsr = 0x04, kVtor = 0x08, kAircr = 0x0C, kScr = 0x10,
-                        kCcr = 0x14, kShpr = 0x18, kShcsr = 0x24, kCfsr = 0x28, kHfsr = 0x2C,
-                        kDfsr = 0x30, kMmfar = 0x34, kBfar = 0x38, kAfsr = 0x3C, kIdFirst = 0x40,
-                        kIdLast = 0x74, kClidr = 0x78, kCtr = 0x7C, kCcsidr = 0x80, kCsselr = 0x84,
-                        kCpacr = 0x88, kStir = 0x200, kFpccr = 0x234, kFpcar = 0x238,
-                        kFpdscr = 0x23C, kMvfr0 = 0x240, kMvfr1 = 0x244, kMvfr2 = 0x248,
-                        kIciallu = 0x250, kIcimvau = 0x258, kDcimvac = 0x25C, kDcisw = 0x260,
-                        kDccmvau = 0x264, kDccmvac = 0x268, kDccsw = 0x26C, kDccimvac = 0x270,
-                        kDccisw = 0x274, kBpiall = 0x278, kItcmcr = 0x290, kDtcmcr = 0x294,
-                        kAhbpcr = 0x298, kCacr = 0x29C, kAhbscr = 0x2A0, kAbfsr = 0x2A8;
+enum Reg : int {
+  kCpuid, kIcsr, kVtor, kAircr, kScr, kCcr, kShpr1, kShpr2, kShpr3, kShcsr, kCfsr, kHfsr, kDfsr, kMmfar, kBfar,
+  kAfsr, kIdFirst, kIdLast = kIdFirst + 13, kClidr, kCtr, kCcsidr, kCsselr, kCpacr, kStir, kFpccr, kFpcar,
+  kFpdscr, kMvfr0, kMvfr1, kMvfr2, kIciallu, kIcimvau, kDcimvac, kDcisw, kDccmvau, kDccmvac, kDccsw, kDccimvac,
+  kDccisw, kBpiall, kItcmcr, kDtcmcr, kAhbpcr, kCacr, kAhbscr, kAbfsr
+};
 
 constexpr std::uint32_t kCpuidValue = 0x411FC271u;
 constexpr std::uint32_t kClidrValue = 0x09000003u;
@@ -23,159 +18,151 @@ constexpr std::uint32_t kMvfr0Value = 0x10110021u;  // single precision, FPv5
 constexpr std::uint32_t kMvfr1Value = 0x11000011u;
 constexpr std::uint32_t kMvfr2Value = 0x00000040u;
 
-constexpr std::uint32_t kIcsrPendStClr = 1u << 25, kIcsrPendStSet = 1u << 26,
-                        kIcsrPendSvClr = 1u << 27, kIcsrPendSvSet = 1u << 28,
-                        kIcsrNmiPendSet = 1u << 31;
+constexpr std::uint32_t kScrBits = SCB_SCR_SLEEPONEXIT_Msk | SCB_SCR_SLEEPDEEP_Msk | SCB_SCR_SEVONPEND_Msk;
+// STKALIGN reads as one; branch prediction is on from reset.
+constexpr std::uint32_t kCcrReset = SCB_CCR_BP_Msk | SCB_CCR_STKALIGN_Msk;
+constexpr std::uint32_t kCcrBits = SCB_CCR_NONBASETHRDENA_Msk | SCB_CCR_USERSETMPEND_Msk | SCB_CCR_UNALIGN_TRP_Msk |
+                                   SCB_CCR_DIV_0_TRP_Msk | SCB_CCR_BFHFNMIGN_Msk | SCB_CCR_DC_Msk | SCB_CCR_IC_Msk |
+                                   SCB_CCR_BP_Msk;
+constexpr std::uint32_t kShcsrEnables =
+    SCB_SHCSR_MEMFAULTENA_Msk | SCB_SHCSR_BUSFAULTENA_Msk | SCB_SHCSR_USGFAULTENA_Msk;
+constexpr std::uint32_t kFpccrReset = FPU_FPCCR_ASPEN_Msk | FPU_FPCCR_LSPEN_Msk;
+constexpr std::uint32_t kFpccrBits = FPU_FPCCR_LSPACT_Msk | FPU_FPCCR_USER_Msk | FPU_FPCCR_THREAD_Msk |
+                                     FPU_FPCCR_HFRDY_Msk | FPU_FPCCR_MMRDY_Msk | FPU_FPCCR_BFRDY_Msk |
+                                     FPU_FPCCR_MONRDY_Msk | FPU_FPCCR_LSPEN_Msk | FPU_FPCCR_ASPEN_Msk;
+constexpr std::uint32_t kFpdscrBits = FPU_FPDSCR_RMODE_Msk | FPU_FPDSCR_FZ_Msk | FPU_FPDSCR_DN_Msk | FPU_FPDSCR_AHP_Msk;
 
-// Exceptions whose priority byte exists in SHPR1..3 (4..15 without the reserved numbers).
-bool has_priority_byte(int exception) {
-  return exception == kMemManage || exception == kBusFault || exception == kUsageFault ||
-         exception == kSvCall || exception == kDebugMonitor || exception == kPendSv ||
-         exception == kSysTick;
+// Offsets from 0xE000ED00; the registers from STIR on sit in the second range at 0xE000EF00.
+std::vector<RegisterLayout> layouts() {
+  constexpr WriteKind W1C = WriteKind::OneToClear;
+  constexpr RegisterLayout kPriorities{0, 0, 0xFFFFFFFFu, WriteKind::Plain, 32, true};
+  std::vector<RegisterLayout> s = {
+      {0x00, kCpuidValue, 0}, {0x04, 0, 0},  // ICSR, VTOR and AIRCR: the core's state
+      {0x08, 0, 0},           {0x0C, 0, 0},         {0x10, 0, kScrBits}, {0x14, kCcrReset, kCcrBits},
+  };
+  for (std::uint32_t n = 0; n < 3; ++n) {
+    RegisterLayout shpr = kPriorities;
+    shpr.offset = 0x18 + 4 * n;
+    s.push_back(shpr);
+  }
+  s.insert(s.end(), {{0x24, 0, kShcsrEnables}, {0x28, 0, 0xFFFFFFFFu, W1C}, {0x2C, 0, 0xFFFFFFFFu, W1C},
+                     {0x30, 0, 0xFFFFFFFFu, W1C}, {0x34, 0}, {0x38, 0}, {0x3C, 0}});
+  for (std::uint32_t offset = 0x40; offset <= 0x74; offset += 4) s.push_back({offset, 0, 0});  // ID_*
+  s.insert(s.end(), {{0x78, kClidrValue, 0}, {0x7C, kCtrValue, 0}, {0x80, 0, 0},
+                     {0x84, 0, SCB_CSSELR_IND_Msk | SCB_CSSELR_LEVEL_Msk}, {0x88, 0, SCB_CPACR_CP10_CP11_FULL},
+                     {0x200, 0, 0},  // STIR
+                     {0x234, kFpccrReset, kFpccrBits}, {0x238, 0, FPU_FPCAR_ADDRESS_Msk}, {0x23C, 0, kFpdscrBits},
+                     {0x240, kMvfr0Value, 0}, {0x244, kMvfr1Value, 0}, {0x248, kMvfr2Value, 0}});
+  for (const std::uint32_t offset : {0x250u, 0x258u, 0x25Cu, 0x260u, 0x264u, 0x268u, 0x26Cu, 0x270u, 0x274u, 0x278u}) {
+    s.push_back({offset, 0, 0});  // cache maintenance
+  }
+  s.insert(s.end(), {{0x290, 0}, {0x294, 0}, {0x298, 0}, {0x29C, 0}, {0x2A0, 0}, {0x2A8, 0, 0xFFFFFFFFu, W1C}});
+  return s;
 }
 
-void write_field(std::uint32_t& reg, std::uint32_t value, std::uint32_t mask) {
-  reg = (reg & ~mask) | (value & mask);
+bool write_only(int index) { return index == kStir || (index >= kIciallu && index <= kBpiall); }
+
+// The exception whose priority is byte `byte` of SHPR1..3, or 0 where the byte is reserved.
+int shpr_exception(int index, unsigned byte) {
+  const int exception = 4 + 4 * (index - kShpr1) + static_cast<int>(byte);
+  const bool has_byte = exception == kMemManage || exception == kBusFault || exception == kUsageFault ||
+                        exception == kSvCall || exception == kDebugMonitor || exception == kPendSv ||
+                        exception == kSysTick;
+  return has_byte ? exception : 0;
 }
 
 }  // namespace
 
-std::uint32_t ScbModel::icsr() {
+ScbModel::ScbModel(Machine& machine) : BankModel(machine, layouts()) {}
+
+bool ScbModel::icache_enabled() const { return (bank_[kCcr] & SCB_CCR_IC_Msk) != 0; }
+bool ScbModel::dcache_enabled() const { return (bank_[kCcr] & SCB_CCR_DC_Msk) != 0; }
+std::uint32_t ScbModel::cpacr() const { return bank_[kCpacr]; }
+std::uint32_t ScbModel::shcsr_enables() const { return bank_[kShcsr] & kShcsrEnables; }
+
+void ScbModel::reading(int index) {
   const Cpu& c = cpu();
-  std::uint32_t value = static_cast<std::uint32_t>(c.active_exception()) & 0x1FFu;
-  value |= (static_cast<std::uint32_t>(c.highest_pending()) & 0x1FFu) << 12;
-  for (int irq = 0; irq < kIrqCount; ++irq) {
-    if (c.pending(kFirstIrq + irq)) {
-      value |= 1u << 22;  // ISRPENDING
-      break;
-    }
-  }
-  if (c.pending(kSysTick)) value |= kIcsrPendStSet;
-  if (c.pending(kPendSv)) value |= kIcsrPendSvSet;
-  if (c.pending(kNmi)) value |= kIcsrNmiPendSet;
-  return value;
-}
-
-void ScbModel::write_icsr(std::uint32_t value) {
-  if (value & kIcsrPendSvSet) cpu().set_pending(kPendSv);
-  if (value & kIcsrPendSvClr) cpu().clear_pending(kPendSv);
-  if (value & kIcsrPendStSet) cpu().set_pending(kSysTick);
-  if (value & kIcsrPendStClr) cpu().clear_pending(kSysTick);
-  if (value & kIcsrNmiPendSet) cpu().set_pending(kNmi);
-}
-
-std::uint32_t ScbModel::shcsr() {
-  const Cpu& c = cpu();
-  std::uint32_t value = shcsr_ & kShcsrEnables;
-  const struct {
-    int exception;
-    int active_bit;
-  } kBits[] = {{kMemManage, 0}, {kBusFault, 1}, {kUsageFault, 3}, {kSvCall, 7},
-               {kDebugMonitor, 8}, {kPendSv, 10}, {kSysTick, 11}};
-  for (const auto& b : kBits) {
-    if (c.active(b.exception)) value |= 1u << b.active_bit;
-  }
-  if (c.pending(kUsageFault)) value |= 1u << 12;
-  if (c.pending(kMemManage)) value |= 1u << 13;
-  if (c.pending(kBusFault)) value |= 1u << 14;
-  if (c.pending(kSvCall)) value |= 1u << 15;
-  return value;
-}
-
-std::uint32_t ScbModel::read(std::uint32_t offset, unsigned width) {
-  if (offset >= kShpr && offset < kShpr + 12) {
-    std::uint32_t value = 0;
-    for (unsigned byte = 0; byte < width / 8; ++byte) {
-      const int exception = static_cast<int>(4 + offset - kShpr + byte);
-      if (has_priority_byte(exception)) {
-        value |= static_cast<std::uint32_t>(cpu().priority(exception)) << (8 * byte);
+  std::uint32_t& value = bank_[index];
+  switch (index) {
+    case kIcsr: {
+      value = static_cast<std::uint32_t>(c.active_exception()) & SCB_ICSR_VECTACTIVE_Msk;
+      value |= (static_cast<std::uint32_t>(c.highest_pending()) << SCB_ICSR_VECTPENDING_Pos) & SCB_ICSR_VECTPENDING_Msk;
+      for (int irq = 0; irq < kIrqCount; ++irq) {
+        if (c.pending(kFirstIrq + irq)) {
+          value |= SCB_ICSR_ISRPENDING_Msk;
+          break;
+        }
       }
+      if (c.pending(kSysTick)) value |= SCB_ICSR_PENDSTSET_Msk;
+      if (c.pending(kPendSv)) value |= SCB_ICSR_PENDSVSET_Msk;
+      if (c.pending(kNmi)) value |= SCB_ICSR_NMIPENDSET_Msk;
+      break;
     }
-    return value;
-  }
-  if (!width_is(width, 32, offset)) return 0;
-  if (offset >= kIdFirst && offset <= kIdLast) return 0;
-  switch (offset) {
-    case kCpuid: return kCpuidValue;
-    case kIcsr: return icsr();
-    case kVtor: return cpu().vtor();
-    case kAircr: return 0xFA050000u | (cpu().prigroup() << 8);
-    case kScr: return scr_;
-    case kCcr: return ccr_;
-    case kShcsr: return shcsr();
-    case kCfsr: return cfsr_;
-    case kHfsr: return hfsr_;
-    case kDfsr: return dfsr_;
-    case kMmfar: return mmfar_;
-    case kBfar: return bfar_;
-    case kAfsr: return afsr_;
-    case kClidr: return kClidrValue;
-    case kCtr: return kCtrValue;
-    case kCcsidr: return (csselr_ & 1u) != 0 ? kICacheCcsidr : kDCacheCcsidr;
-    case kCsselr: return csselr_;
-    case kCpacr: return cpacr_;
-    case kFpccr: return fpccr_;
-    case kFpcar: return fpcar_;
-    case kFpdscr: return fpdscr_;
-    case kMvfr0: return kMvfr0Value;
-    case kMvfr1: return kMvfr1Value;
-    case kMvfr2: return kMvfr2Value;
-    case kItcmcr: return itcmcr_;
-    case kDtcmcr: return dtcmcr_;
-    case kAhbpcr: return ahbpcr_;
-    case kCacr: return cacr_;
-    case kAhbscr: return ahbscr_;
-    case kAbfsr: return abfsr_;
-    case kStir:
-    case kIciallu:
-    case kIcimvau:
-    case kDcimvac:
-    case kDcisw:
-    case kDccmvau:
-    case kDccmvac:
-    case kDccsw:
-    case kDccimvac:
-    case kDccisw:
-    case kBpiall:
-      machine().fault(std::string("SCB: read of write-only register at ") + hex32(kBase + offset));
-      return 0;
-    default: return no_register(offset, width, false);
+    case kVtor: value = c.vtor(); break;
+    case kAircr:
+      value = SCB_AIRCR_VECTKEYSTAT_VALUE << SCB_AIRCR_VECTKEY_Pos | c.prigroup() << SCB_AIRCR_PRIGROUP_Pos;
+      break;
+    case kShpr1:
+    case kShpr2:
+    case kShpr3:
+      value = 0;
+      for (unsigned byte = 0; byte < 4; ++byte) {
+        const int exception = shpr_exception(index, byte);
+        if (exception != 0) value |= static_cast<std::uint32_t>(c.priority(exception)) << (8 * byte);
+      }
+      break;
+    case kShcsr: {
+      value &= kShcsrEnables;
+      const struct {
+        int exception;
+        std::uint32_t active;
+      } kActive[] = {{kMemManage, SCB_SHCSR_MEMFAULTACT_Msk}, {kBusFault, SCB_SHCSR_BUSFAULTACT_Msk},
+                     {kUsageFault, SCB_SHCSR_USGFAULTACT_Msk}, {kSvCall, SCB_SHCSR_SVCALLACT_Msk},
+                     {kDebugMonitor, SCB_SHCSR_MONITORACT_Msk}, {kPendSv, SCB_SHCSR_PENDSVACT_Msk},
+                     {kSysTick, SCB_SHCSR_SYSTICKACT_Msk}};
+      for (const auto& a : kActive) {
+        if (c.active(a.exception)) value |= a.active;
+      }
+      if (c.pending(kUsageFault)) value |= SCB_SHCSR_USGFAULTPENDED_Msk;
+      if (c.pending(kMemManage)) value |= SCB_SHCSR_MEMFAULTPENDED_Msk;
+      if (c.pending(kBusFault)) value |= SCB_SHCSR_BUSFAULTPENDED_Msk;
+      if (c.pending(kSvCall)) value |= SCB_SHCSR_SVCALLPENDED_Msk;
+      break;
+    }
+    case kCcsidr: value = (bank_[kCsselr] & SCB_CSSELR_IND_Msk) != 0 ? kICacheCcsidr : kDCacheCcsidr; break;
+    default:
+      if (write_only(index)) {
+        machine().fault(std::string("SCB: read of write-only register at ") + hex32(kBase + bank_.layout(index).offset));
+      }
   }
 }
 
-void ScbModel::write(std::uint32_t offset, unsigned width, std::uint32_t value) {
-  if (offset >= kShpr && offset < kShpr + 12) {
-    for (unsigned byte = 0; byte < width / 8; ++byte) {
-      const int exception = static_cast<int>(4 + offset - kShpr + byte);
-      if (has_priority_byte(exception)) cpu().set_priority(exception, static_cast<std::uint8_t>(value >> (8 * byte)));
-    }
-    return;
-  }
-  if (!width_is(width, 32, offset)) return;
-  if (offset >= kIdFirst && offset <= kIdLast) return;
-  switch (offset) {
-    case kIcsr: write_icsr(value); break;
-    case kVtor: cpu().set_vtor(value); break;
-    case kAircr:
-      if ((value >> 16) != 0x05FAu) break;  // without the key the write is ignored
-      cpu().set_prigroup((value >> 8) & 7u);
-      if (value & (1u << 2)) machine().fault("system reset requested through AIRCR.SYSRESETREQ");
+void ScbModel::written(int index, std::uint32_t before, std::uint32_t value) {
+  Cpu& c = cpu();
+  switch (index) {
+    case kIcsr:
+      if (value & SCB_ICSR_PENDSVSET_Msk) c.set_pending(kPendSv);
+      if (value & SCB_ICSR_PENDSVCLR_Msk) c.clear_pending(kPendSv);
+      if (value & SCB_ICSR_PENDSTSET_Msk) c.set_pending(kSysTick);
+      if (value & SCB_ICSR_PENDSTCLR_Msk) c.clear_pending(kSysTick);
+      if (value & SCB_ICSR_NMIPENDSET_Msk) c.set_pending(kNmi);
       break;
-    case kScr: scr_ = value & 0x16u; break;
-    case kCcr: write_ccr(value); break;
-    case kShcsr: write_field(shcsr_, value, kShcsrEnables); break;
-    case kCfsr: cfsr_ &= ~value; break;
-    case kHfsr: hfsr_ &= ~value; break;
-    case kDfsr: dfsr_ &= ~value; break;
-    case kMmfar: mmfar_ = value; break;
-    case kBfar: bfar_ = value; break;
-    case kAfsr: afsr_ = value; break;
-    case kCsselr: csselr_ = value & 0xFu; break;
-    case kCpacr: cpacr_ = value & 0x00F00000u; break;
-    case kStir: cpu().set_pending(kFirstIrq + static_cast<int>(value & 0x1FFu)); break;
-    case kFpccr: write_field(fpccr_, value, 0xC000037Bu); break;
-    case kFpcar: fpcar_ = value & ~7u; break;
-    case kFpdscr: fpdscr_ = value & 0x07C00000u; break;
+    case kVtor: c.set_vtor(value); break;
+    case kAircr:
+      if (field(value, SCB_AIRCR_VECTKEY_Msk) != SCB_AIRCR_VECTKEY_VALUE) break;  // without the key: ignored
+      c.set_prigroup(field(value, SCB_AIRCR_PRIGROUP_Msk));
+      if (value & SCB_AIRCR_SYSRESETREQ_Msk) machine().fault("system reset requested through AIRCR.SYSRESETREQ");
+      break;
+    case kShpr1:
+    case kShpr2:
+    case kShpr3:
+      for (unsigned byte = 0; byte < 4; ++byte) {
+        const int exception = shpr_exception(index, byte);
+        if (exception != 0) c.set_priority(exception, static_cast<std::uint8_t>(value >> (8 * byte)));
+      }
+      break;
+    case kCcr: caches_switched(before); break;
+    case kStir: c.set_pending(kFirstIrq + static_cast<int>(value & SCB_STIR_INTID_Msk)); break;
     case kIciallu: record(CacheOp::Iciallu, value); break;
     case kIcimvau: record(CacheOp::Icimvau, value); break;
     case kDcimvac: record(CacheOp::Dcimvac, value); break;
@@ -186,30 +173,16 @@ void ScbModel::write(std::uint32_t offset, unsigned width, std::uint32_t value) 
     case kDccimvac: record(CacheOp::Dccimvac, value); break;
     case kDccisw: set_way(CacheOp::Dccisw, value); break;
     case kBpiall: record(CacheOp::Bpiall, value); break;
-    case kItcmcr: itcmcr_ = value; break;
-    case kDtcmcr: dtcmcr_ = value; break;
-    case kAhbpcr: ahbpcr_ = value; break;
-    case kCacr: cacr_ = value; break;
-    case kAhbscr: ahbscr_ = value; break;
-    case kAbfsr: abfsr_ &= ~value; break;
-    case kCpuid:
-    case kClidr:
-    case kCtr:
-    case kCcsidr:
-    case kMvfr0:
-    case kMvfr1:
-    case kMvfr2: break;  // read-only: writes are ignored
-    default: no_register(offset, width, true);
+    default: break;
   }
 }
 
-void ScbModel::write_ccr(std::uint32_t value) {
-  const std::uint32_t before = ccr_;
-  ccr_ = (value & 0x0007031Bu) | 0x200u;  // STKALIGN reads as one
-  if ((before ^ ccr_) & kCcrIc) record((ccr_ & kCcrIc) ? CacheOp::ICacheOn : CacheOp::ICacheOff, ccr_);
-  if ((before ^ ccr_) & kCcrDc) {
-    record((ccr_ & kCcrDc) ? CacheOp::DCacheOn : CacheOp::DCacheOff, ccr_);
-    if (ccr_ & kCcrDc) {
+void ScbModel::caches_switched(std::uint32_t before) {
+  const std::uint32_t ccr = bank_[kCcr];
+  if ((before ^ ccr) & SCB_CCR_IC_Msk) record((ccr & SCB_CCR_IC_Msk) ? CacheOp::ICacheOn : CacheOp::ICacheOff, ccr);
+  if ((before ^ ccr) & SCB_CCR_DC_Msk) {
+    record((ccr & SCB_CCR_DC_Msk) ? CacheOp::DCacheOn : CacheOp::DCacheOff, ccr);
+    if (ccr & SCB_CCR_DC_Msk) {
       // From now on any write may allocate a line and leave it dirty.
       dcache_may_be_dirty_ = true;
       dcache_may_hold_lines_ = true;
@@ -223,8 +196,8 @@ void ScbModel::record(CacheOp op, std::uint32_t operand) { cache_events_.push_ba
 
 void ScbModel::set_way(CacheOp op, std::uint32_t operand) {
   record(op, operand);
-  const std::uint32_t set = (operand >> 5) & 0x1FFu;
-  const std::uint32_t way = operand >> 30;
+  const std::uint32_t set = field(operand, SCB_DCISW_SET_Msk);
+  const std::uint32_t way = field(operand, SCB_DCISW_WAY_Msk);
   // Only a walk made while the cache is off leaves it in a known state at its end.
   if (dcache_enabled() || set >= kDCacheLines / 4) return;
   const std::size_t line = set * 4 + way;

@@ -11,10 +11,14 @@ enum Reg : int {
   kIpcr0 = kSdramcr3 + 15, kIpcr1, kIpcr2, kIpcmd, kIptxdat, kIprxdat, kSts0
 };
 
-constexpr std::uint32_t kMcrSwrst = 1u << 0, kMcrMdis = 1u << 1;
-constexpr std::uint32_t kIpCmdDone = 1u << 0, kIpCmdErr = 1u << 1, kIntrBits = 0x3Fu;
-constexpr std::uint32_t kKey = 0xA55Au;
+constexpr std::uint32_t kMcrSwrst = SEMC_MCR_SWRST_MASK, kMcrMdis = SEMC_MCR_MDIS_MASK;
+constexpr std::uint32_t kIpCmdDone = SEMC_INTR_IPCMDDONE_MASK, kIpCmdErr = SEMC_INTR_IPCMDERR_MASK;
+constexpr std::uint32_t kIntrBits = SEMC_INTR_IPCMDDONE_MASK | SEMC_INTR_IPCMDERR_MASK | SEMC_INTR_AXICMDERR_MASK |
+                                    SEMC_INTR_AXIBUSERR_MASK | SEMC_INTR_NDPAGEEND_MASK | SEMC_INTR_NDNOPEND_MASK;
+// The SDRAM commands of IPCMD.CMD.
 constexpr std::uint16_t kRead = 0x8, kWrite = 0x9, kModeSet = 0xA, kAutoRefresh = 0xC, kPrechargeAll = 0xF;
+// The SDRAM device's mode register: burst length 2^n, CAS latency.
+constexpr std::uint32_t kModeBurstLength = 0x07u, kModeCasLatency = 0x70u;
 
 // The board's device.
 constexpr std::uint32_t kSdramBase = 0x80000000u;
@@ -36,7 +40,7 @@ std::vector<RegisterLayout> layouts() {
   s.push_back({0x090, 0});                 // IPCR0
   s.push_back({0x094, 0});                 // IPCR1
   s.push_back({0x098, 0});                 // IPCR2
-  s.push_back({0x09C, 0, 0xFFFFu});        // IPCMD: KEY is write-only
+  s.push_back({0x09C, 0, SEMC_IPCMD_CMD_MASK});  // IPCMD: KEY is write-only
   s.push_back({0x0A0, 0});                 // IPTXDAT
   s.push_back({0x0B0, 0, 0});              // IPRXDAT
   for (std::uint32_t n = 0; n < 16; ++n) s.push_back({0x0C0 + 4 * n, 0, 0});  // STS0..15
@@ -54,7 +58,7 @@ SemcModel::SemcModel(Machine& machine) : BankModel(machine, layouts()) { cpu().n
 SemcModel::~SemcModel() { machine().scheduler().cancel(running_); }
 
 std::uint32_t SemcModel::value_of(int index) const {
-  if (index == kSts0) return running_ == 0 ? 1u : 0u;  // IDLE
+  if (index == kSts0) return running_ == 0 ? SEMC_STS0_IDLE_MASK : 0u;
   return bank_[index];
 }
 
@@ -82,18 +86,18 @@ void SemcModel::software_reset() {
 int SemcModel::chip_select_of(std::uint32_t address) const {
   for (int cs = 0; cs < 4; ++cs) {
     const std::uint32_t br = bank_[kBr0 + cs];
-    if ((br & 1u) == 0) continue;
-    const std::uint32_t ms = field(br, 1, 5);
+    if ((br & SEMC_BR_VLD_MASK) == 0) continue;
+    const std::uint32_t ms = field(br, SEMC_BR_MS_MASK);
     const std::uint64_t size = ms >= 20 ? (std::uint64_t{1} << 32) : (std::uint64_t{4096} << ms);
-    if (address - (br & 0xFFFFF000u) < size) return cs;
+    if (address - (br & SEMC_BR_BA_MASK) < size) return cs;
   }
   return -1;
 }
 
 void SemcModel::issue(std::uint32_t ipcmd) {
-  IpCommand command{now(), static_cast<std::uint16_t>(ipcmd & 0xFFFFu), bank_[kIpcr0], bank_[kIptxdat],
-                    IpResult::Done};
-  if ((ipcmd >> 16) != kKey) {
+  IpCommand command{now(), static_cast<std::uint16_t>(field(ipcmd, SEMC_IPCMD_CMD_MASK)), bank_[kIpcr0],
+                    bank_[kIptxdat], IpResult::Done};
+  if (field(ipcmd, SEMC_IPCMD_KEY_MASK) != SEMC_IPCMD_KEY_VALUE) {
     command.result = IpResult::IgnoredWithoutKey;
     commands_.push_back(command);
     return;
@@ -153,7 +157,7 @@ std::string SemcModel::sdram_unusable_reason() const {
   }
   if (bank_[kMcr] & kMcrMdis) return "the SEMC is disabled (MCR.MDIS)";
   const std::uint32_t br0 = bank_[kBr0];
-  if ((br0 & 1u) == 0 || (br0 & 0xFFFFF000u) != kSdramBase || field(br0, 1, 5) != kSdramMs) {
+  if ((br0 & SEMC_BR_VLD_MASK) == 0 || (br0 & SEMC_BR_BA_MASK) != kSdramBase || field(br0, SEMC_BR_MS_MASK) != kSdramMs) {
     return "chip select 0 does not map 32 MB at 0x80000000 (BR0 " + hex32(br0) + ")";
   }
   const SdramTimings t = sdram_timings();
@@ -161,9 +165,9 @@ std::string SemcModel::sdram_unusable_reason() const {
     return "SDRAMCR0 sets a " + std::to_string(t.port_bits) + "-bit port with " + std::to_string(t.column_bits) +
            " column bits; the device has 16 and 9";
   }
-  const std::uint32_t mode_burst = field(mode_, 0, 3);
+  const std::uint32_t mode_burst = field(mode_, kModeBurstLength);
   const unsigned burst = mode_burst <= 3 ? 1u << mode_burst : 0;
-  const unsigned cas = field(mode_, 4, 3);
+  const unsigned cas = field(mode_, kModeCasLatency);
   if (burst != t.burst_length || cas != t.cas_latency) {
     return "the mode register (value " + hex32(mode_) + ") does not match SDRAMCR0's burst of " +
            std::to_string(t.burst_length) + " and CAS latency " + std::to_string(t.cas_latency);
@@ -182,25 +186,25 @@ void SemcModel::update_sdram() {
 SemcModel::SdramTimings SemcModel::sdram_timings() const {
   const std::uint32_t cr0 = bank_[kSdramcr0], cr1 = bank_[kSdramcr1], cr2 = bank_[kSdramcr2], cr3 = bank_[kSdramcr3];
   SdramTimings t{};
-  t.port_bits = (cr0 & 1u) ? 16 : 8;
-  t.burst_length = burst_of_sdramcr0(field(cr0, 4, 3));
-  t.column_bits = (cr0 & (1u << 7)) ? 8 : 12 - field(cr0, 8, 2);
-  t.cas_latency = cas_of_sdramcr0(field(cr0, 10, 2));
-  t.precharge_to_active = field(cr1, 0, 4) + 1;
-  t.active_to_read_write = field(cr1, 4, 4) + 1;
-  t.refresh_recovery = field(cr1, 8, 5) + 1;
-  t.write_recovery = field(cr1, 13, 3) + 1;
-  t.cke_off = field(cr1, 16, 4) + 1;
-  t.active_to_precharge = field(cr1, 20, 4) + 1;
-  t.self_refresh_recovery = field(cr2, 0, 8) + 1;
-  t.refresh_to_refresh = field(cr2, 8, 8) + 1;
-  t.active_to_active = field(cr2, 16, 8) + 1;
-  t.idle_timeout_periods = or_256(field(cr2, 24, 8));
-  t.auto_refresh = (cr3 & 1u) != 0;
-  t.refresh_burst_rows = field(cr3, 1, 3) + 1;
-  t.prescale = or_256(field(cr3, 8, 8));
-  t.refresh_periods = or_256(field(cr3, 16, 8));
-  t.urgent_periods = or_256(field(cr3, 24, 8));
+  t.port_bits = (cr0 & SEMC_SDRAMCR0_PS_MASK) ? 16 : 8;
+  t.burst_length = burst_of_sdramcr0(field(cr0, SEMC_SDRAMCR0_BL_MASK));
+  t.column_bits = (cr0 & SEMC_SDRAMCR0_COL8_MASK) ? 8 : 12 - field(cr0, SEMC_SDRAMCR0_COL_MASK);
+  t.cas_latency = cas_of_sdramcr0(field(cr0, SEMC_SDRAMCR0_CL_MASK));
+  t.precharge_to_active = field(cr1, SEMC_SDRAMCR1_PRE2ACT_MASK) + 1;
+  t.active_to_read_write = field(cr1, SEMC_SDRAMCR1_ACT2RW_MASK) + 1;
+  t.refresh_recovery = field(cr1, SEMC_SDRAMCR1_RFRC_MASK) + 1;
+  t.write_recovery = field(cr1, SEMC_SDRAMCR1_WRC_MASK) + 1;
+  t.cke_off = field(cr1, SEMC_SDRAMCR1_CKEOFF_MASK) + 1;
+  t.active_to_precharge = field(cr1, SEMC_SDRAMCR1_ACT2PRE_MASK) + 1;
+  t.self_refresh_recovery = field(cr2, SEMC_SDRAMCR2_SRRC_MASK) + 1;
+  t.refresh_to_refresh = field(cr2, SEMC_SDRAMCR2_REF2REF_MASK) + 1;
+  t.active_to_active = field(cr2, SEMC_SDRAMCR2_ACT2ACT_MASK) + 1;
+  t.idle_timeout_periods = or_256(field(cr2, SEMC_SDRAMCR2_ITO_MASK));
+  t.auto_refresh = (cr3 & SEMC_SDRAMCR3_REN_MASK) != 0;
+  t.refresh_burst_rows = field(cr3, SEMC_SDRAMCR3_REBL_MASK) + 1;
+  t.prescale = or_256(field(cr3, SEMC_SDRAMCR3_PRESCALE_MASK));
+  t.refresh_periods = or_256(field(cr3, SEMC_SDRAMCR3_RT_MASK));
+  t.urgent_periods = or_256(field(cr3, SEMC_SDRAMCR3_UT_MASK));
   return t;
 }
 

@@ -27,15 +27,17 @@
 #include <string>
 #include <vector>
 
+#include "device/fields/semc.h"
+#include "device/irq.h"
 #include "register_bank.h"
 
 namespace sim {
 
 class SemcModel : public BankModel {
  public:
-  static constexpr std::uint32_t kBase = 0x402F0000u;
+  static constexpr std::uint32_t kBase = SEMC_BASE;
   static constexpr std::uint32_t kSize = 0x4000u;
-  static constexpr int kIrq = 109;
+  static constexpr int kIrq = SEMC_IRQn;
   static constexpr Cycles kIpCommandTime = 100;
 
   enum class IpResult { Done, Error, IgnoredWithoutKey };

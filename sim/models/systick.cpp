@@ -4,7 +4,8 @@ namespace sim {
 
 namespace {
 constexpr std::uint32_t kCtrl = 0x0, kLoad = 0x4, kVal = 0x8, kCalib = 0xC;
-constexpr std::uint32_t kCalibValue = 0xC0000000u;  // no reference clock, no exact 10 ms value
+// No reference clock, no exact 10 ms value.
+constexpr std::uint32_t kCalibValue = SysTick_CALIB_NOREF_Msk | SysTick_CALIB_SKEW_Msk;
 }  // namespace
 
 SysTickModel::~SysTickModel() { machine().scheduler().cancel(zero_event_); }
@@ -76,10 +77,10 @@ void SysTickModel::write(std::uint32_t offset, unsigned width, std::uint32_t val
       // A new reload takes effect at the next reload; the count in progress is kept.
       if (running()) {
         const std::uint32_t value_now = current();
-        load_ = value & kMask24;
+        load_ = value & SysTick_LOAD_RELOAD_Msk;
         anchor(value_now);
       } else {
-        load_ = value & kMask24;
+        load_ = value & SysTick_LOAD_RELOAD_Msk;
       }
       break;
     case kVal:

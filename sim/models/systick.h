@@ -5,13 +5,14 @@
 // CLKSOURCE reads as one and CALIB.NOREF is set.
 #pragma once
 
+#include "core/fields/cm7_regs.h"
 #include "register_model.h"
 
 namespace sim {
 
 class SysTickModel : public RegisterModel {
  public:
-  static constexpr std::uint32_t kBase = 0xE000E010u;
+  static constexpr std::uint32_t kBase = SysTick_BASE;
   static constexpr std::uint32_t kSize = 0x10u;
 
   using RegisterModel::RegisterModel;
@@ -23,11 +24,10 @@ class SysTickModel : public RegisterModel {
   bool running() const { return (ctrl_ & kEnable) != 0; }
 
  private:
-  static constexpr std::uint32_t kEnable = 1u << 0;
-  static constexpr std::uint32_t kTickInt = 1u << 1;
-  static constexpr std::uint32_t kClkSource = 1u << 2;
-  static constexpr std::uint32_t kCountFlag = 1u << 16;
-  static constexpr std::uint32_t kMask24 = 0xFFFFFFu;
+  static constexpr std::uint32_t kEnable = SysTick_CTRL_ENABLE_Msk;
+  static constexpr std::uint32_t kTickInt = SysTick_CTRL_TICKINT_Msk;
+  static constexpr std::uint32_t kClkSource = SysTick_CTRL_CLKSOURCE_Msk;
+  static constexpr std::uint32_t kCountFlag = SysTick_CTRL_COUNTFLAG_Msk;
 
   std::uint32_t current() const;
   void anchor(std::uint32_t value);

@@ -8,22 +8,44 @@ namespace sim {
 
 namespace {
 
-constexpr std::uint32_t kComp1 = 0x00, kComp2 = 0x02, kCapt = 0x04, kLoad = 0x06, kHold = 0x08, kCntr = 0x0A,
-                        kCtrl = 0x0C, kSctrl = 0x0E, kCmpld1 = 0x10, kCmpld2 = 0x12, kCsctrl = 0x14, kFilt = 0x16,
-                        kDma = 0x18, kEnbl = 0x1E;
+// A channel's registers, 2 bytes apart from COMP1 at 0x00 to DMA at 0x18; ENBL sits after the
+// last channel's in the bank, at offset 0x1E of channel 0.
+enum Reg : int { kComp1, kComp2, kCapt, kLoad, kHold, kCntr, kCtrl, kSctrl, kCmpld1, kCmpld2, kCsctrl, kFilt, kDma };
+constexpr int kChannelRegisters = kDma + 1;
+constexpr int kChannels = 4;
 constexpr std::uint32_t kChannelStride = 0x20;
+constexpr int kEnbl = kChannels * kChannelRegisters;
 
-constexpr std::uint16_t kTcf = 1u << 15, kTcfie = 1u << 14, kTof = 1u << 13, kTofie = 1u << 12, kIef = 1u << 11,
-                        kIefie = 1u << 10;
-constexpr std::uint16_t kSctrlFlags = kTcf | kTof | kIef;
-constexpr std::uint16_t kSctrlWritable = 0x56FBu;  // not FORCE (write-only) nor INPUT (read-only)
-constexpr std::uint16_t kTcf1 = 1u << 4, kTcf2 = 1u << 5, kTcf1en = 1u << 6, kTcf2en = 1u << 7;
-constexpr std::uint16_t kCsctrlFlags = kTcf1 | kTcf2;
-constexpr std::uint16_t kCsctrlWritable = 0xFCCFu;  // not UP (read-only)
-constexpr std::uint16_t kLength = 1u << 5, kOnce = 1u << 6, kDir = 1u << 4;
+constexpr std::uint16_t kSctrlFlags = TMR_SCTRL_TCF_MASK | TMR_SCTRL_TOF_MASK | TMR_SCTRL_IEF_MASK;
+// Not FORCE (write-only), INPUT (read-only) or the flags.
+constexpr std::uint16_t kSctrlWritable = TMR_SCTRL_OEN_MASK | TMR_SCTRL_OPS_MASK | TMR_SCTRL_VAL_MASK |
+                                         TMR_SCTRL_EEOF_MASK | TMR_SCTRL_MSTR_MASK | TMR_SCTRL_CAPTURE_MODE_MASK |
+                                         TMR_SCTRL_IPS_MASK | TMR_SCTRL_IEFIE_MASK | TMR_SCTRL_TOFIE_MASK |
+                                         TMR_SCTRL_TCFIE_MASK;
+constexpr std::uint16_t kCsctrlFlags = TMR_CSCTRL_TCF1_MASK | TMR_CSCTRL_TCF2_MASK;
+// Not UP (read-only) or the flags.
+constexpr std::uint16_t kCsctrlWritable = TMR_CSCTRL_CL1_MASK | TMR_CSCTRL_CL2_MASK | TMR_CSCTRL_TCF1EN_MASK |
+                                          TMR_CSCTRL_TCF2EN_MASK | TMR_CSCTRL_TCI_MASK | TMR_CSCTRL_ROC_MASK |
+                                          TMR_CSCTRL_ALT_LOAD_MASK | TMR_CSCTRL_FAULT_MASK | TMR_CSCTRL_DBG_EN_MASK;
 
-constexpr unsigned count_mode(std::uint16_t ctrl) { return ctrl >> 13; }
-constexpr unsigned primary_source(std::uint16_t ctrl) { return (ctrl >> 9) & 0xFu; }
+std::vector<RegisterLayout> layouts() {
+  // The writable bits of COMP1 .. DMA.
+  constexpr std::uint32_t kWritable[kChannelRegisters] = {
+      0xFFFFu, 0xFFFFu, 0xFFFFu, 0xFFFFu, 0xFFFFu, 0xFFFFu, 0xFFFFu, kSctrlWritable, 0xFFFFu, 0xFFFFu,
+      kCsctrlWritable, TMR_FILT_FILT_PER_MASK | TMR_FILT_FILT_CNT_MASK,
+      TMR_DMA_IEFDE_MASK | TMR_DMA_CMPLD1DE_MASK | TMR_DMA_CMPLD2DE_MASK};
+  std::vector<RegisterLayout> s;
+  for (std::uint32_t channel = 0; channel < kChannels; ++channel) {
+    for (std::uint32_t r = 0; r < kChannelRegisters; ++r) {
+      s.push_back({channel * kChannelStride + 2 * r, 0, kWritable[r], WriteKind::Plain, 16});
+    }
+  }
+  s.push_back({0x1E, TMR_ENBL_ENBL_MASK, TMR_ENBL_ENBL_MASK, WriteKind::Plain, 16});
+  return s;
+}
+
+unsigned count_mode(std::uint32_t ctrl) { return field(ctrl, TMR_CTRL_CM_MASK); }
+unsigned primary_source(std::uint32_t ctrl) { return field(ctrl, TMR_CTRL_PCS_MASK); }
 
 using Wide = unsigned __int128;
 
@@ -43,7 +65,7 @@ std::uint64_t distance(std::uint16_t from, std::uint16_t to) {
 
 }  // namespace
 
-TmrModel::TmrModel(Machine& machine, const CcmModel& ccm) : RegisterModel(machine), ccm_(ccm) {
+TmrModel::TmrModel(Machine& machine, const CcmModel& ccm) : BankModel(machine, layouts()), ccm_(ccm) {
   cpu().name_irq(kTmr4Irq, "TMR4");
 }
 
@@ -51,96 +73,64 @@ TmrModel::~TmrModel() {
   for (const Channel& ch : channels_) machine().scheduler().cancel(ch.event);
 }
 
+std::uint32_t& TmrModel::reg(int channel, int r) { return bank_[channel * kChannelRegisters + r]; }
+
 std::uint16_t TmrModel::counter(int channel) {
-  Channel& ch = channels_[static_cast<std::size_t>(channel)];
-  sync(ch);
-  return ch.cntr;
+  sync(channel);
+  return static_cast<std::uint16_t>(reg(channel, kCntr));
 }
 
-std::uint32_t TmrModel::read(std::uint32_t offset, unsigned width) {
-  if (!width_is(width, 16, offset)) return 0;
-  const std::uint32_t index = offset / kChannelStride;
-  const std::uint32_t reg = offset % kChannelStride;
-  if (index >= channels_.size()) return no_register(offset, width, false);
-  Channel& ch = channels_[index];
-  switch (reg) {
-    case kComp1: return ch.comp1;
-    case kComp2: return ch.comp2;
-    case kCapt: return ch.capt;
-    case kLoad: return ch.load;
-    case kHold: return ch.hold;
-    case kCntr:
-      for (Channel& other : channels_) {
-        sync(other);
-        if (&other != &ch) other.hold = other.cntr;
-      }
-      return ch.cntr;
-    case kCtrl: return ch.ctrl;
-    case kSctrl: return ch.sctrl;
-    case kCmpld1: return ch.cmpld1;
-    case kCmpld2: return ch.cmpld2;
-    case kCsctrl: return ch.csctrl;
-    case kFilt: return ch.filt;
-    case kDma: return ch.dma;
-    case kEnbl:
-      if (index == 0) return enbl_;
-      [[fallthrough]];
-    default: return no_register(offset, width, false);
+void TmrModel::reading(int index) {
+  if (index == kEnbl || index % kChannelRegisters != kCntr) return;
+  // Reading one channel's counter copies the others' into their HOLD.
+  const int channel = index / kChannelRegisters;
+  for (int other = 0; other < kChannels; ++other) {
+    sync(other);
+    if (other != channel) reg(other, kHold) = reg(other, kCntr);
   }
 }
 
-void TmrModel::write(std::uint32_t offset, unsigned width, std::uint32_t value) {
-  if (!width_is(width, 16, offset)) return;
-  const std::uint32_t index = offset / kChannelStride;
-  const std::uint32_t reg = offset % kChannelStride;
-  if (index >= channels_.size()) {
-    no_register(offset, width, true);
+bool TmrModel::writing(int index, std::uint32_t) {
+  // A write of a counting register takes effect on the count up to this moment.
+  if (index == kEnbl) {
+    for (int channel = 0; channel < kChannels; ++channel) sync(channel);
+    return true;
+  }
+  const int r = index % kChannelRegisters;
+  if (r == kComp1 || r == kComp2 || r == kLoad || r == kCntr || r == kCtrl) sync(index / kChannelRegisters);
+  return true;
+}
+
+void TmrModel::written(int index, std::uint32_t before, std::uint32_t value) {
+  if (index == kEnbl) {
+    for (int channel = 0; channel < kChannels; ++channel) restart(channel);
     return;
   }
-  Channel& ch = channels_[index];
-  const auto v = static_cast<std::uint16_t>(value);
-  const auto counting_register = [&](std::uint16_t& field) {
-    sync(ch);
-    field = v;
-    restart(static_cast<int>(index));
-  };
-  switch (reg) {
-    case kComp1: counting_register(ch.comp1); break;
-    case kComp2: counting_register(ch.comp2); break;
-    case kLoad: counting_register(ch.load); break;
-    case kCntr: counting_register(ch.cntr); break;
-    case kCtrl: counting_register(ch.ctrl); break;
-    case kCapt: ch.capt = v; break;
-    case kHold: ch.hold = v; break;
-    case kCmpld1: ch.cmpld1 = v; break;
-    case kCmpld2: ch.cmpld2 = v; break;
-    case kFilt: ch.filt = v & 0x7FFu; break;
-    case kDma: ch.dma = v & 0x7u; break;
+  const int channel = index / kChannelRegisters;
+  switch (index % kChannelRegisters) {
+    case kComp1:
+    case kComp2:
+    case kLoad:
+    case kCntr:
+    case kCtrl: restart(channel); break;
     case kSctrl:  // flags: writing 0 clears, writing 1 keeps
-      ch.sctrl = static_cast<std::uint16_t>((v & kSctrlWritable) | (ch.sctrl & v & kSctrlFlags));
+      reg(channel, kSctrl) &= ~(before & kSctrlFlags & ~value);
       update_line();
       break;
     case kCsctrl:
-      ch.csctrl = static_cast<std::uint16_t>((v & kCsctrlWritable) | (ch.csctrl & v & kCsctrlFlags));
+      reg(channel, kCsctrl) &= ~(before & kCsctrlFlags & ~value);
       update_line();
       break;
-    case kEnbl:
-      if (index == 0) {
-        for (Channel& each : channels_) sync(each);
-        enbl_ = v & 0xFu;
-        for (int n = 0; n < 4; ++n) restart(n);
-        break;
-      }
-      [[fallthrough]];
-    default: no_register(offset, width, true);
+    default: break;
   }
 }
 
-void TmrModel::sync(Channel& ch) {
+void TmrModel::sync(int channel) {
+  Channel& ch = channels_[static_cast<std::size_t>(channel)];
   if (!ch.counting) return;
   // An event due now has run already; stop short of one that has not.
   const std::uint64_t total = std::min(counts_in(now() - ch.anchor, ch.rate_hz), ch.due - 1);
-  ch.cntr = static_cast<std::uint16_t>(ch.cntr + (total - ch.counts));
+  reg(channel, kCntr) = static_cast<std::uint16_t>(reg(channel, kCntr) + (total - ch.counts));
   ch.counts = total;
 }
 
@@ -149,11 +139,12 @@ void TmrModel::restart(int channel) {
   machine().scheduler().cancel(ch.event);
   ch.event = 0;
   ch.counting = false;
-  const unsigned mode = count_mode(ch.ctrl);
-  if (mode == 0 || !((enbl_ >> channel) & 1u)) return;
-  const unsigned pcs = primary_source(ch.ctrl);
-  if (mode != 1 || pcs < 8 || (ch.ctrl & (kDir | kOnce))) {
-    machine().fault("TMR4 channel " + std::to_string(channel) + ": CTRL " + hex32(ch.ctrl) +
+  const std::uint32_t ctrl = reg(channel, kCtrl);
+  const unsigned mode = count_mode(ctrl);
+  if (mode == 0 || !((bank_[kEnbl] >> channel) & 1u)) return;
+  const unsigned pcs = primary_source(ctrl);
+  if (mode != 1 || pcs < 8 || (ctrl & (TMR_CTRL_DIR_MASK | TMR_CTRL_ONCE_MASK))) {
+    machine().fault("TMR4 channel " + std::to_string(channel) + ": CTRL " + hex32(ctrl) +
                     " selects a way of counting that is not modelled (only count mode 1 on the IP bus clock, "
                     "counting up, repeatedly)");
     return;
@@ -168,8 +159,10 @@ void TmrModel::restart(int channel) {
 
 void TmrModel::schedule(int channel) {
   Channel& ch = channels_[static_cast<std::size_t>(channel)];
-  const std::uint64_t steps = std::min({distance(ch.cntr, ch.comp1), distance(ch.cntr, ch.comp2),
-                                        std::uint64_t{0x10000u} - ch.cntr});
+  const auto cntr = static_cast<std::uint16_t>(reg(channel, kCntr));
+  const std::uint64_t steps =
+      std::min({distance(cntr, static_cast<std::uint16_t>(reg(channel, kComp1))),
+                distance(cntr, static_cast<std::uint16_t>(reg(channel, kComp2))), std::uint64_t{0x10000u} - cntr});
   ch.due = ch.counts + steps;
   ch.event = machine().scheduler().schedule_at(ch.anchor + cycles_for(ch.due, ch.rate_hz),
                                                [this, channel] { on_event(channel); });
@@ -178,27 +171,36 @@ void TmrModel::schedule(int channel) {
 void TmrModel::on_event(int channel) {
   Channel& ch = channels_[static_cast<std::size_t>(channel)];
   ch.event = 0;
-  const auto reached = static_cast<std::uint16_t>(ch.cntr + (ch.due - ch.counts));
+  const auto reached = static_cast<std::uint16_t>(reg(channel, kCntr) + (ch.due - ch.counts));
   ch.counts = ch.due;
-  ch.cntr = reached;
-  if (reached == ch.comp1) {
-    ch.sctrl |= kTcf;
-    ch.csctrl |= kTcf1;
-    if (ch.ctrl & kLength) ch.cntr = ch.load;
+  reg(channel, kCntr) = reached;
+  if (reached == reg(channel, kComp1)) {
+    reg(channel, kSctrl) |= TMR_SCTRL_TCF_MASK;
+    reg(channel, kCsctrl) |= TMR_CSCTRL_TCF1_MASK;
+    if (reg(channel, kCtrl) & TMR_CTRL_LENGTH_MASK) reg(channel, kCntr) = reg(channel, kLoad);
   }
-  if (reached == ch.comp2) ch.csctrl |= kTcf2;
-  if (reached == 0) ch.sctrl |= kTof;  // counted up from 0xFFFF
+  if (reached == reg(channel, kComp2)) reg(channel, kCsctrl) |= TMR_CSCTRL_TCF2_MASK;
+  if (reached == 0) reg(channel, kSctrl) |= TMR_SCTRL_TOF_MASK;  // counted up from 0xFFFF
   update_line();
   schedule(channel);
 }
 
 void TmrModel::update_line() {
+  // Each flag with its enable.
+  constexpr struct {
+    int reg;
+    std::uint32_t flag, enable;
+  } kSources[] = {{kSctrl, TMR_SCTRL_TCF_MASK, TMR_SCTRL_TCFIE_MASK},
+                  {kSctrl, TMR_SCTRL_TOF_MASK, TMR_SCTRL_TOFIE_MASK},
+                  {kSctrl, TMR_SCTRL_IEF_MASK, TMR_SCTRL_IEFIE_MASK},
+                  {kCsctrl, TMR_CSCTRL_TCF1_MASK, TMR_CSCTRL_TCF1EN_MASK},
+                  {kCsctrl, TMR_CSCTRL_TCF2_MASK, TMR_CSCTRL_TCF2EN_MASK}};
   bool active = false;
-  for (const Channel& ch : channels_) {
-    const bool sctrl = ((ch.sctrl & kTcf) && (ch.sctrl & kTcfie)) || ((ch.sctrl & kTof) && (ch.sctrl & kTofie)) ||
-                       ((ch.sctrl & kIef) && (ch.sctrl & kIefie));
-    const bool csctrl = ((ch.csctrl & kTcf1) && (ch.csctrl & kTcf1en)) || ((ch.csctrl & kTcf2) && (ch.csctrl & kTcf2en));
-    active = active || sctrl || csctrl;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    for (const auto& source : kSources) {
+      const std::uint32_t value = reg(channel, source.reg);
+      active = active || ((value & source.flag) && (value & source.enable));
+    }
   }
   cpu().set_irq_line(kTmr4Irq, active);
 }

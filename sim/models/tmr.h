@@ -23,28 +23,31 @@
 #include <array>
 
 #include "ccm.h"
-#include "register_model.h"
+#include "device/fields/tmr.h"
+#include "device/irq.h"
 
 namespace sim {
 
-class TmrModel : public RegisterModel {
+class TmrModel : public BankModel {
  public:
-  static constexpr std::uint32_t kTmr4Base = 0x401E8000u;
+  static constexpr std::uint32_t kTmr4Base = TMR4_BASE;
   static constexpr std::uint32_t kSize = 0x4000u;
-  static constexpr int kTmr4Irq = 136;
+  static constexpr int kTmr4Irq = TMR4_IRQn;
 
   TmrModel(Machine& machine, const CcmModel& ccm);
   ~TmrModel() override;
   const char* name() const override { return "TMR4"; }
-  std::uint32_t read(std::uint32_t offset, unsigned width) override;
-  void write(std::uint32_t offset, unsigned width, std::uint32_t value) override;
 
   std::uint16_t counter(int channel);
 
+ protected:
+  void reading(int index) override;
+  bool writing(int index, std::uint32_t value) override;
+  void written(int index, std::uint32_t before, std::uint32_t value) override;
+
  private:
+  // A channel's counting state; its registers live in the bank.
   struct Channel {
-    std::uint16_t comp1 = 0, comp2 = 0, capt = 0, load = 0, hold = 0, cntr = 0, ctrl = 0, sctrl = 0;
-    std::uint16_t cmpld1 = 0, cmpld2 = 0, csctrl = 0, filt = 0, dma = 0;
     // While counting: the counts of `rate_hz` since `anchor` up to the last sync, and the count
     // of the next compare or rollover.
     bool counting = false;
@@ -55,7 +58,8 @@ class TmrModel : public RegisterModel {
     Scheduler::EventId event = 0;
   };
 
-  void sync(Channel& ch);
+  std::uint32_t& reg(int channel, int r);
+  void sync(int channel);
   void restart(int channel);
   void schedule(int channel);
   void on_event(int channel);
@@ -63,7 +67,6 @@ class TmrModel : public RegisterModel {
 
   const CcmModel& ccm_;
   std::array<Channel, 4> channels_{};
-  std::uint16_t enbl_ = 0xF;
 };
 
 }  // namespace sim

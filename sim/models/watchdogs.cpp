@@ -5,26 +5,59 @@
 namespace sim {
 
 namespace {
-constexpr std::uint32_t kWcr = 0x0, kWsr = 0x2, kWrsr = 0x4, kWicr = 0x6, kWmcr = 0x8;
-constexpr std::uint32_t kCs = 0x0, kCnt = 0x4, kToval = 0x8, kWin = 0xC;
-constexpr std::uint32_t kUnlockKey = 0xD928C520u;
+
+enum WdogReg : int { kWcr, kWsr, kWrsr, kWicr, kWmcr };
+enum RtwdogReg : int { kCs, kCnt, kToval, kWin };
+
+constexpr std::uint32_t kWde = WDOG_WCR_WDE_MASK;
+constexpr std::uint32_t kWriteOnce = WDOG_WCR_WDE_MASK | WDOG_WCR_WT_MASK;
+constexpr std::uint32_t kPde = WDOG_WMCR_PDE_MASK;
 constexpr Cycles kLpoHz = 32'000;
+
+std::vector<RegisterLayout> wdog_layouts() {
+  constexpr WriteKind P = WriteKind::Plain;
+  return {
+      {0x0, WDOG_WCR_WDA_MASK | WDOG_WCR_SRS_MASK, 0xFFFFu, P, 16},
+      {0x2, 0, 0, P, 16},                  // WSR: no servicing sequence is modelled
+      {0x4, WDOG_WRSR_POR_MASK, 0, P, 16},  // power-on reset
+      {0x6, WDOG_WICR_WICT(4u), WDOG_WICR_WIE_MASK | WDOG_WICR_WICT_MASK, P, 16},
+      {0x8, kPde, 0, P, 16},  // PDE can only be cleared
+  };
+}
+
+std::vector<RegisterLayout> rtwdog_layouts() {
+  // CS without RCS and ULK, which the watchdog sets.
+  constexpr std::uint32_t kCsWritable =
+      RTWDOG_CS_STOP_MASK | RTWDOG_CS_WAIT_MASK | RTWDOG_CS_DBG_MASK | RTWDOG_CS_TST_MASK | RTWDOG_CS_UPDATE_MASK |
+      RTWDOG_CS_INT_MASK | RTWDOG_CS_EN_MASK | RTWDOG_CS_CLK_MASK | RTWDOG_CS_PRES_MASK | RTWDOG_CS_CMD32EN_MASK |
+      RTWDOG_CS_FLG_MASK | RTWDOG_CS_WIN_MASK;
+  constexpr std::uint32_t k16Bits = 0xFFFFu;
+  return {
+      {0x0, RTWDOG_CS_CMD32EN_MASK | RTWDOG_CS_ULK_MASK | RTWDOG_CS_CLK(1u) | RTWDOG_CS_EN_MASK, kCsWritable},
+      {0x4, 0, 0},  // CNT: takes the unlock key, reads 0
+      {0x8, 0x400u, k16Bits},
+      {0xC, 0, k16Bits},
+  };
+}
+
 }  // namespace
 
 // ---- WDOG1, WDOG2 ---------------------------------------------------------------------------
 
-WdogModel::WdogModel(Machine& machine, const char* name) : RegisterModel(machine), name_(name) {}
+WdogModel::WdogModel(Machine& machine, const char* name) : BankModel(machine, wdog_layouts()), name_(name) {}
 
 WdogModel::~WdogModel() { machine().scheduler().cancel(expiry_); }
+
+bool WdogModel::counting() const { return (bank_[kWcr] & kWde) != 0 || (bank_[kWmcr] & kPde) != 0; }
 
 void WdogModel::reschedule() {
   machine().scheduler().cancel(expiry_);
   expiry_ = 0;
   if (!armed_) return;
   Cycles when = kNever;
-  if (wmcr_ & kPde) when = power_down_expiry_;
-  if (wcr_ & kWde) {
-    const Cycles timeout = (Cycles{(wcr_ >> 8) & 0xFFu} + 1) * kCoreClockHz / 2;
+  if (bank_[kWmcr] & kPde) when = power_down_expiry_;
+  if (bank_[kWcr] & kWde) {
+    const Cycles timeout = (Cycles{field(bank_[kWcr], WDOG_WCR_WT_MASK)} + 1) * kCoreClockHz / 2;
     when = std::min(when, enabled_at_ + timeout);
   }
   if (when == kNever) return;
@@ -34,94 +67,72 @@ void WdogModel::reschedule() {
   });
 }
 
-std::uint32_t WdogModel::read(std::uint32_t offset, unsigned width) {
-  if (!width_is(width, 16, offset)) return 0;
-  switch (offset) {
-    case kWcr: return wcr_;
-    case kWsr: return 0;
-    case kWrsr: return 1u << 4;  // power-on reset
-    case kWicr: return wicr_;
-    case kWmcr: return wmcr_;
-    default: return no_register(offset, width, false);
-  }
-}
-
-void WdogModel::write(std::uint32_t offset, unsigned width, std::uint32_t value) {
-  if (!width_is(width, 16, offset)) return;
-  switch (offset) {
+void WdogModel::written(int index, std::uint32_t before, std::uint32_t value) {
+  switch (index) {
     case kWcr: {
-      auto next = static_cast<std::uint16_t>(value);
-      if (wde_written_) next = static_cast<std::uint16_t>((next & ~(kWde | 0xFF00u)) | (wcr_ & (kWde | 0xFF00u)));
-      if ((next & kWde) && !(wcr_ & kWde)) {
+      std::uint32_t& wcr = bank_[kWcr];
+      if (wde_written_) wcr = (wcr & ~kWriteOnce) | (before & kWriteOnce);
+      if ((wcr & kWde) && !(before & kWde)) {
         wde_written_ = true;
         enabled_at_ = now();
       }
-      wcr_ = next;
       reschedule();
       break;
     }
-    case kWsr: break;
-    case kWrsr: break;
-    case kWicr: wicr_ = static_cast<std::uint16_t>(value & 0x80FFu); break;
     case kWmcr:
-      wmcr_ = static_cast<std::uint16_t>(wmcr_ & value & kPde);  // PDE can only be cleared
+      bank_[kWmcr] &= value;
       reschedule();
       break;
-    default: no_register(offset, width, true);
+    default: break;
   }
 }
 
 // ---- RTWDOG ---------------------------------------------------------------------------------
 
-RtwdogModel::RtwdogModel(Machine& machine) : RegisterModel(machine) {}
+RtwdogModel::RtwdogModel(Machine& machine) : BankModel(machine, rtwdog_layouts()) {}
 
 RtwdogModel::~RtwdogModel() { machine().scheduler().cancel(expiry_); }
+
+bool RtwdogModel::enabled() const { return (bank_[kCs] & RTWDOG_CS_EN_MASK) != 0; }
+std::uint32_t RtwdogModel::toval() const { return bank_[kToval]; }
 
 void RtwdogModel::reschedule() {
   machine().scheduler().cancel(expiry_);
   expiry_ = 0;
   if (!armed_ || !enabled()) return;
-  const Cycles timeout = Cycles{toval_ & 0xFFFFu} * kCoreClockHz / kLpoHz;
+  const Cycles timeout = Cycles{bank_[kToval]} * kCoreClockHz / kLpoHz;
   expiry_ = machine().scheduler().schedule_at(counting_since_ + timeout, [this] {
     expiry_ = 0;
     machine().fault("RTWDOG expired: the chip would reset");
   });
 }
 
-std::uint32_t RtwdogModel::read(std::uint32_t offset, unsigned width) {
-  if (!width_is(width, 32, offset)) return 0;
-  switch (offset) {
-    case kCs: return (cs_ & ~kUlk) | (unlocked() ? kUlk : 0u);
-    case kCnt: return 0;
-    case kToval: return toval_;
-    case kWin: return win_;
-    default: return no_register(offset, width, false);
-  }
+std::uint32_t RtwdogModel::value_of(int index) const {
+  if (index != kCs) return bank_[index];
+  return (bank_[kCs] & ~RTWDOG_CS_ULK_MASK) | (unlocked() ? RTWDOG_CS_ULK_MASK : 0u);
 }
 
-void RtwdogModel::write(std::uint32_t offset, unsigned width, std::uint32_t value) {
-  if (!width_is(width, 32, offset)) return;
-  if (offset == kCnt) {
-    if (value == kUnlockKey && (cs_ & kUpdate)) unlocked_until_ = now() + kReconfigureWindow;
-    return;
-  }
-  if (offset != kCs && offset != kToval && offset != kWin) {
-    no_register(offset, width, true);
-    return;
-  }
-  if (!unlocked()) {
-    machine().fault("RTWDOG: configuration written while the watchdog is locked");
-    return;
-  }
-  switch (offset) {
-    case kToval: toval_ = value & 0xFFFFu; break;
-    case kWin: win_ = value & 0xFFFFu; break;
-    default:
+bool RtwdogModel::writing(int index, std::uint32_t) {
+  if (index == kCnt || unlocked()) return true;
+  machine().fault("RTWDOG: configuration written while the watchdog is locked");
+  return false;
+}
+
+void RtwdogModel::written(int index, std::uint32_t, std::uint32_t value) {
+  switch (index) {
+    case kCnt:
+      if (value == RTWDOG_UPDATE_KEY && (bank_[kCs] & RTWDOG_CS_UPDATE_MASK)) {
+        unlocked_until_ = now() + kReconfigureWindow;
+      }
+      break;
+    case kCs:
       // Writing CS completes the configuration: it takes effect and the watchdog locks again.
-      cs_ = (value & 0xF3FFu & ~kUlk) | kRcs;
+      bank_[kCs] |= RTWDOG_CS_RCS_MASK;
       unlocked_until_ = 0;
       counting_since_ = now();
       reschedule();
+      break;
+    default: break;
   }
 }
 
