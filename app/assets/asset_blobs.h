@@ -5,32 +5,11 @@
 
 #include <cstdint>
 
-extern "C" const unsigned char acAboutSlide0[];
-extern "C" const unsigned char acAboutSlide1[];
-extern "C" const unsigned char acAboutSlide2[];
-extern "C" const unsigned char acAboutSlide3[];
-extern "C" const unsigned char acAboutSlide4[];
-extern "C" const unsigned char acAboutSlide5[];
-extern "C" const unsigned char acAboutSlide6[];
-extern "C" const unsigned char acAboutSlide7[];
-extern "C" const unsigned char acAboutSlide8[];
-extern "C" const unsigned char acAboutSlide9[];
-extern "C" const unsigned char acCardAbout[];
-extern "C" const unsigned char acCheckOn[];
-extern "C" const unsigned char acCheckOff[];
-extern "C" const unsigned char acCardFan[];
-extern "C" const unsigned char acFanLit[];
-extern "C" const unsigned char acFanUnlit[];
-extern "C" const unsigned char acCarouselHighlight[];
-extern "C" const unsigned char acCardLight[];
-extern "C" const unsigned char acLightLit[];
-extern "C" const unsigned char acLightUnlit[];
-extern "C" const unsigned char acBottomPanelLevel[];
-extern "C" const unsigned char acBottomPanelAbout[];
-extern "C" const unsigned char acLeftPanel[];
-extern "C" const unsigned char acRightPanelAbout[];
-extern "C" const unsigned char acRightPanelLevel[];
-extern "C" const unsigned char acBanner[];
+#include "asset_catalogue.h"
+
+#define APP_ASSET_ARRAY(name, width, height, transparent) extern "C" const unsigned char ac##name[];
+APP_ASSET_BITMAPS(APP_ASSET_ARRAY)
+#undef APP_ASSET_ARRAY
 
 extern "C" const unsigned char acSplashBmp[];
 

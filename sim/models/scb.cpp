@@ -132,7 +132,8 @@ void ScbModel::reading(int index) {
     case kCcsidr: value = (bank_[kCsselr] & SCB_CSSELR_IND_Msk) != 0 ? kICacheCcsidr : kDCacheCcsidr; break;
     default:
       if (write_only(index)) {
-        machine().fault(std::string("SCB: read of write-only register at ") + hex32(kBase + bank_.layout(index).offset));
+        const std::uint32_t address = kBase + bank_.layout(index).offset;
+        machine().fault(std::string("SCB: read of write-only register at ") + hex32(address));
       }
   }
 }

@@ -157,7 +157,8 @@ std::string SemcModel::sdram_unusable_reason() const {
   }
   if (bank_[kMcr] & kMcrMdis) return "the SEMC is disabled (MCR.MDIS)";
   const std::uint32_t br0 = bank_[kBr0];
-  if ((br0 & SEMC_BR_VLD_MASK) == 0 || (br0 & SEMC_BR_BA_MASK) != kSdramBase || field(br0, SEMC_BR_MS_MASK) != kSdramMs) {
+  if ((br0 & SEMC_BR_VLD_MASK) == 0 || (br0 & SEMC_BR_BA_MASK) != kSdramBase ||
+      field(br0, SEMC_BR_MS_MASK) != kSdramMs) {
     return "chip select 0 does not map 32 MB at 0x80000000 (BR0 " + hex32(br0) + ")";
   }
   const SdramTimings t = sdram_timings();

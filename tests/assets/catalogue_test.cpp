@@ -22,32 +22,9 @@ struct Bitmap {
 void PrintTo(const Bitmap& b, std::ostream* os) { *os << b.name; }
 
 constexpr Bitmap kCatalogue[] = {
-    {"AboutSlide0", acAboutSlide0, 365, 240, false},
-    {"AboutSlide1", acAboutSlide1, 365, 240, false},
-    {"AboutSlide2", acAboutSlide2, 365, 240, false},
-    {"AboutSlide3", acAboutSlide3, 365, 240, false},
-    {"AboutSlide4", acAboutSlide4, 365, 240, false},
-    {"AboutSlide5", acAboutSlide5, 365, 240, false},
-    {"AboutSlide6", acAboutSlide6, 365, 240, false},
-    {"AboutSlide7", acAboutSlide7, 365, 240, false},
-    {"AboutSlide8", acAboutSlide8, 365, 240, false},
-    {"AboutSlide9", acAboutSlide9, 365, 240, false},
-    {"CardAbout", acCardAbout, 120, 140, false},
-    {"CheckOn", acCheckOn, 35, 35, true},
-    {"CheckOff", acCheckOff, 35, 35, true},
-    {"CardFan", acCardFan, 120, 140, false},
-    {"FanLit", acFanLit, 25, 25, true},
-    {"FanUnlit", acFanUnlit, 25, 25, true},
-    {"CarouselHighlight", acCarouselHighlight, 180, 180, true},
-    {"CardLight", acCardLight, 120, 140, false},
-    {"LightLit", acLightLit, 25, 25, true},
-    {"LightUnlit", acLightUnlit, 25, 25, true},
-    {"BottomPanelLevel", acBottomPanelLevel, 800, 145, false},
-    {"BottomPanelAbout", acBottomPanelAbout, 800, 145, false},
-    {"LeftPanel", acLeftPanel, 400, 245, false},
-    {"RightPanelAbout", acRightPanelAbout, 400, 245, false},
-    {"RightPanelLevel", acRightPanelLevel, 400, 245, false},
-    {"Banner", acBanner, 800, 90, false},
+#define CATALOGUE_ENTRY(name, width, height, transparent) {#name, ac##name, width, height, transparent},
+    APP_ASSET_BITMAPS(CATALOGUE_ENTRY)
+#undef CATALOGUE_ENTRY
 };
 
 imgconv::Image read_picture(const std::string& name)

@@ -13,7 +13,9 @@ constexpr std::uint32_t kCsUpdate = 1u << 5, kCsEn = 1u << 7, kCsRcs = 1u << 10,
 
 class WatchdogsTest : public models_test::ModelTest {
  protected:
-  std::uint16_t read16(std::uint32_t offset) { return static_cast<std::uint16_t>(board.machine().read(kWdog1 + offset, 16)); }
+  std::uint16_t read16(std::uint32_t offset) {
+    return static_cast<std::uint16_t>(board.machine().read(kWdog1 + offset, 16));
+  }
   void write16(std::uint32_t offset, std::uint16_t value) { board.machine().write(kWdog1 + offset, 16, value); }
 };
 
