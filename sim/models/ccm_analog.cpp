@@ -1,6 +1,7 @@
 #include "ccm_analog.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace sim {
 
@@ -184,7 +185,8 @@ double CcmAnalogModel::vco_hz(Pll pll) const {
   double fraction = 0.0;
   if (p.num >= 0 && bank_[p.denom] != 0) {
     // NUM is a signed 30-bit value.
-    const auto num = static_cast<std::int32_t>(bank_[p.num] << 2) >> 2;
+    constexpr int kSpare = std::countl_zero(kNumDenom);
+    const auto num = static_cast<std::int32_t>(bank_[p.num] << kSpare) >> kSpare;
     fraction = static_cast<double>(num) / static_cast<double>(bank_[p.denom]);
   }
   switch (pll) {

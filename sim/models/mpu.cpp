@@ -21,6 +21,8 @@ std::vector<RegisterLayout> layouts() {
   return s;
 }
 
+constexpr unsigned kDefaultRegionBits = 29;  // the default map's eight regions of 512 MB
+
 bool is_rbar(int index) { return (index - kRbar) % 2 == 0; }
 
 std::uint64_t region_size(std::uint32_t rasr) { return std::uint64_t{1} << (field(rasr, MPU_RASR_SIZE_Msk) + 1); }
@@ -79,7 +81,7 @@ bool MpuModel::matches(const Region& region, std::uint32_t address) const {
 }
 
 MemoryAttributes MpuModel::default_map(std::uint32_t address) {
-  switch (address >> 29) {
+  switch (address >> kDefaultRegionBits) {
     case 0: return normal(CachePolicy::WriteThroughNoWriteAllocate, false, false);  // code
     case 1: return normal(CachePolicy::WriteBackWriteAllocate, false, false);       // SRAM
     case 2: return device(false, true);                                              // peripheral

@@ -98,4 +98,31 @@ TEST_F(CcmTest, RootClocksOfTheRunMode) {
   for (const auto& r : kRoots) EXPECT_NEAR(board.ccm().root_hz(r.id), r.hz, 1e-3) << r.root;
 }
 
+// Selector values with nothing behind them stop the root; the next value up runs it again.
+TEST_F(CcmTest, SelectionsWithoutASourceGiveNoClock) {
+  const struct {
+    const char* name;
+    std::uint32_t address, mask, none, some;
+    ClockRoot root;
+  } kCases[] = {
+      {"LCDIF_CLK_SEL 1: only the pre-muxed clock is modelled", CSCDR2, 7u << 9, 1u << 9, 0, ClockRoot::LcdifPixel},
+      {"LCDIF_PRE_CLK_SEL 6, past PLL3 PFD1", CSCDR2, 7u << 15, 6u << 15, 5u << 15, ClockRoot::LcdifPixel},
+      {"LCDIF_PRE_CLK_SEL 7, the last", CSCDR2, 7u << 15, 7u << 15, 5u << 15, ClockRoot::LcdifPixel},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    modify(c.address, c.mask, c.some);
+    EXPECT_GT(board.ccm().root_hz(c.root), 0.0);
+    modify(c.address, c.mask, c.none);
+    EXPECT_EQ(board.ccm().root_hz(c.root), 0.0);
+    modify(c.address, c.mask, c.some);
+  }
+  // PERIPH_CLK2_SEL 3 has no source: the core stops when it runs from periph_clk2.
+  modify(CBCMR, 3u << 12, 3u << 12);
+  modify(CBCDR, 1u << 25, 1u << 25);
+  EXPECT_EQ(board.ccm().root_hz(ClockRoot::Core), 0.0);
+  modify(CBCMR, 3u << 12, 2u << 12);  // PLL2's bypass clock, the oscillator
+  EXPECT_DOUBLE_EQ(board.ccm().root_hz(ClockRoot::Core), 24e6);
+}
+
 }  // namespace
