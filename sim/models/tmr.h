@@ -25,6 +25,7 @@
 #include "ccm.h"
 #include "device/fields/tmr.h"
 #include "device/irq.h"
+#include "register_bank.h"
 
 namespace sim {
 
