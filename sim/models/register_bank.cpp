@@ -92,7 +92,7 @@ void BankModel::write(std::uint32_t offset, unsigned width, std::uint32_t value)
     const std::uint32_t lanes = lane_mask(width, slot.lane);
     value = (value_of(slot.index) & ~lanes) | ((value << (8 * slot.lane)) & lanes);
   }
-  if (!writing(slot.index, value)) return;
+  if (!writing(slot.index)) return;
   const std::uint32_t before = bank_.write(RegisterBank::Slot{slot.index, slot.alias, 0}, value);
   written(slot.index, before, value);
 }

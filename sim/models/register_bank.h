@@ -70,9 +70,9 @@ class BankModel : public RegisterModel {
   // Called before a bus read of register `index`: brings what the model computes into the bank,
   // or acts on the read (a counter latch, a report).
   virtual void reading(int /*index*/) {}
-  // Called before a bus write of `value` (the whole register's new value for a narrow access)
-  // changes register `index`; a write that returns false does not take effect.
-  virtual bool writing(int /*index*/, std::uint32_t /*value*/) { return true; }
+  // Called before a bus write changes register `index`; a write for which it returns false does
+  // not take effect.
+  virtual bool writing(int /*index*/) { return true; }
   // Called after a bus write changed register `index` from `before`; `written` is the bus value
   // (the whole register's new value for a narrow access).
   virtual void written(int /*index*/, std::uint32_t /*before*/, std::uint32_t /*written*/) {}

@@ -90,7 +90,7 @@ void TmrModel::reading(int index) {
   }
 }
 
-bool TmrModel::writing(int index, std::uint32_t) {
+bool TmrModel::writing(int index) {
   // A write of a counting register takes effect on the count up to this moment.
   if (index == kEnbl) {
     for (int channel = 0; channel < kChannels; ++channel) sync(channel);

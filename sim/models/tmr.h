@@ -43,7 +43,7 @@ class TmrModel : public BankModel {
 
  protected:
   void reading(int index) override;
-  bool writing(int index, std::uint32_t value) override;
+  bool writing(int index) override;
   void written(int index, std::uint32_t before, std::uint32_t value) override;
 
  private:

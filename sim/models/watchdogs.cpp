@@ -112,7 +112,7 @@ std::uint32_t RtwdogModel::value_of(int index) const {
   return (bank_[kCs] & ~RTWDOG_CS_ULK_MASK) | (unlocked() ? RTWDOG_CS_ULK_MASK : 0u);
 }
 
-bool RtwdogModel::writing(int index, std::uint32_t) {
+bool RtwdogModel::writing(int index) {
   if (index == kCnt || unlocked()) return true;
   machine().fault("RTWDOG: configuration written while the watchdog is locked");
   return false;

@@ -67,7 +67,7 @@ class RtwdogModel : public BankModel {
 
  protected:
   std::uint32_t value_of(int index) const override;
-  bool writing(int index, std::uint32_t value) override;
+  bool writing(int index) override;
   void written(int index, std::uint32_t before, std::uint32_t value) override;
 
  private:
