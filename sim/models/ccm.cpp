@@ -104,7 +104,9 @@ constexpr Node kTree[] = {
      {kCscdr2, CCM_CSCDR2_LPI2C_CLK_PODF_MASK}},
 };
 
-constexpr Clock kRoots[] = {Ahb, Ahb, Ipg, Perclk, Semc, LcdifPixel, Flexio1, Flexio2, Uart, Lpi2c};  // by ClockRoot
+// By ClockRoot: the core runs on the AHB clock.
+constexpr Clock kRoots[] = {Ahb, Ahb, Ipg, Perclk, Semc, LcdifPixel, Flexio1, Flexio2, Uart, Lpi2c};
+static_assert(std::size(kRoots) == static_cast<std::size_t>(ClockRoot::Lpi2c) + 1);
 
 const Node& node_of(Clock clock) {
   for (const Node& n : kTree) {
