@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "printable.h"
+
 namespace sim {
 
 const char* const kUsage =
@@ -18,6 +20,31 @@ std::optional<std::uint64_t> parse_count(std::string_view text) {
   return value;
 }
 
+std::optional<When> read_when(std::string_view text) {
+  if (text == "handoff") return When{When::Kind::Handoff, 0};
+  if (text == "main") return When{When::Kind::Main, 0};
+  if (text == "scheduler") return When{When::Kind::Scheduler, 0};
+  for (const auto& [prefix, kind] : {std::pair{std::string_view("ms:"), When::Kind::Ms},
+                                     std::pair{std::string_view("frame:"), When::Kind::Frame}}) {
+    if (text.substr(0, prefix.size()) != prefix) continue;
+    const auto count = parse_count(text.substr(prefix.size()));
+    if (!count) return std::nullopt;
+    return When{kind, *count};
+  }
+  return std::nullopt;
+}
+
+// Why a well-formed moment can never come, or nothing.
+std::string why_never(const When& when) {
+  if (when.kind == When::Kind::Ms && when.count > kLastMs) {
+    return when.text() + " is past the last moment virtual time can count, ms:" + std::to_string(kLastMs);
+  }
+  if (when.kind == When::Kind::Frame && when.count == 0) {
+    return "frame:0 never comes: the first frame shown is frame:1";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string When::text() const {
@@ -31,29 +58,30 @@ std::string When::text() const {
   return {};
 }
 
-std::optional<When> parse_when(std::string_view text) {
-  if (text == "handoff") return When{When::Kind::Handoff, 0};
-  if (text == "main") return When{When::Kind::Main, 0};
-  if (text == "scheduler") return When{When::Kind::Scheduler, 0};
-  for (const auto& [prefix, kind] : {std::pair{std::string_view("ms:"), When::Kind::Ms},
-                                     std::pair{std::string_view("frame:"), When::Kind::Frame}}) {
-    if (text.substr(0, prefix.size()) == prefix) {
-      const auto count = parse_count(text.substr(prefix.size()));
-      if (!count) return std::nullopt;
-      return When{kind, *count};
-    }
+std::optional<When> parse_when(std::string_view text, std::string& error) {
+  const auto when = read_when(text);
+  if (!when) {
+    error = "not a moment of the run: " + printable(text);
+    return std::nullopt;
   }
-  return std::nullopt;
+  error = why_never(*when);
+  if (!error.empty()) return std::nullopt;
+  return when;
 }
 
-std::optional<Screenshot> parse_screenshot(std::string_view text) {
+std::optional<Screenshot> parse_screenshot(std::string_view text, std::string& error) {
   // WHEN holds at most one colon itself: try the first colon, then the second.
   std::size_t colon = text.find(':');
   for (int tries = 0; tries < 2 && colon != std::string_view::npos; ++tries) {
-    const auto when = parse_when(text.substr(0, colon));
-    if (when && colon + 1 < text.size()) return Screenshot{*when, std::string(text.substr(colon + 1))};
+    const auto when = read_when(text.substr(0, colon));
+    if (when && colon + 1 < text.size()) {
+      error = why_never(*when);
+      if (!error.empty()) return std::nullopt;
+      return Screenshot{*when, std::string(text.substr(colon + 1))};
+    }
     colon = text.find(':', colon + 1);
   }
+  error = "not WHEN:FILE: " + printable(text);
   return std::nullopt;
 }
 
@@ -68,7 +96,7 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
     const std::string_view arg = argv[i];
     const auto value = [&]() -> std::optional<std::string_view> {
       if (i + 1 >= argc) {
-        error = std::string(arg) + " needs a value";
+        error = printable(arg) + " needs a value";
         return std::nullopt;
       }
       return std::string_view(argv[++i]);
@@ -76,9 +104,10 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
     if (arg == "--until") {
       const auto text = value();
       if (!text) return std::nullopt;
-      options.until = parse_when(*text);
+      std::string reason;
+      options.until = parse_when(*text, reason);
       if (!options.until) {
-        error = "--until: not a moment of the run: " + std::string(*text);
+        error = "--until: " + reason;
         return std::nullopt;
       }
     } else if (arg == "--bus-trace") {
@@ -98,16 +127,17 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
     } else if (arg == "--screenshot") {
       const auto text = value();
       if (!text) return std::nullopt;
-      const auto screenshot = parse_screenshot(*text);
+      std::string reason;
+      const auto screenshot = parse_screenshot(*text, reason);
       if (!screenshot) {
-        error = "--screenshot: not WHEN:FILE: " + std::string(*text);
+        error = "--screenshot: " + reason;
         return std::nullopt;
       }
       options.screenshots.push_back(*screenshot);
     } else if (arg == "--window") {
       options.window = true;
     } else {
-      error = "unknown option " + std::string(arg);
+      error = "unknown option " + printable(arg);
       return std::nullopt;
     }
   }

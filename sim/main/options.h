@@ -7,7 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "scheduler.h"
+
 namespace sim {
+
+// The last whole millisecond whose clock cycle virtual time can still count.
+inline constexpr std::uint64_t kLastMs = (kNever - 1) / cycles_from_ms(1);
 
 // A moment of the run: a milestone of the firmware, or virtual time since power-on.
 struct When {
@@ -19,7 +24,9 @@ struct When {
   bool operator==(const When&) const = default;
 };
 
-std::optional<When> parse_when(std::string_view text);
+// The moment `text` names, or nothing with `error` saying why: a moment must be able to come
+// (ms:N up to kLastMs, frame:N from 1).
+std::optional<When> parse_when(std::string_view text, std::string& error);
 
 // What the panel shows at a moment, as a PNG file.
 struct Screenshot {
@@ -27,8 +34,8 @@ struct Screenshot {
   std::string file;
 };
 
-// WHEN:FILE.
-std::optional<Screenshot> parse_screenshot(std::string_view text);
+// WHEN:FILE, or nothing with `error` saying why.
+std::optional<Screenshot> parse_screenshot(std::string_view text, std::string& error);
 
 struct Options {
   std::optional<When> until;

@@ -1,17 +1,24 @@
 #include "touch_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+
+#include "options.h"
+#include "printable.h"
 
 namespace sim {
 
 namespace {
 
-// The last millisecond whose clock cycle the scheduler can still count.
-constexpr std::uint64_t kLastMs = (kNever - 1) / cycles_from_ms(1);
+// Far more than any script of a long session; a file beyond it is a wrong path, not a script.
+constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
 
 std::vector<std::string_view> words_of(std::string_view line) {
   std::vector<std::string_view> words;
@@ -38,7 +45,7 @@ std::optional<TouchAction> parse_line(const std::vector<std::string_view>& words
   TouchAction action;
   const auto ms = number<std::uint64_t>(words[0]);
   if (!ms || *ms > kLastMs) {
-    error = "'" + std::string(words[0]) + "' is not a time in milliseconds";
+    error = "'" + printable(words[0]) + "' is not a time in milliseconds";
     return std::nullopt;
   }
   action.ms = *ms;
@@ -49,7 +56,7 @@ std::optional<TouchAction> parse_line(const std::vector<std::string_view>& words
   const std::string_view verb = words[1];
   const auto expect = [&](std::size_t values, const char* form) {
     if (words.size() == values + 2) return true;
-    error = std::string(verb) + " takes " + form;
+    error = printable(verb) + " takes " + form;
     return false;
   };
   const auto coordinate = [&](std::size_t index, int limit, const char* axis, int& out) {
@@ -58,7 +65,7 @@ std::optional<TouchAction> parse_line(const std::vector<std::string_view>& words
       out = *value;
       return true;
     }
-    error = std::string(axis) + " '" + std::string(words[index]) + "' is not a panel coordinate 0.." +
+    error = std::string(axis) + " '" + printable(words[index]) + "' is not a panel coordinate 0.." +
             std::to_string(limit);
     return false;
   };
@@ -80,7 +87,7 @@ std::optional<TouchAction> parse_line(const std::vector<std::string_view>& words
     }
     const auto duration = number<std::uint64_t>(words[6]);
     if (!duration || *duration == 0 || *duration > kLastMs - action.ms) {
-      error = "'" + std::string(words[6]) + "' is not a duration of 1 ms or more within the run";
+      error = "'" + printable(words[6]) + "' is not a duration of 1 ms or more within the run";
       return std::nullopt;
     }
     action.duration_ms = *duration;
@@ -89,7 +96,7 @@ std::optional<TouchAction> parse_line(const std::vector<std::string_view>& words
     if (!expect(1, "N")) return std::nullopt;
     const auto count = number<unsigned>(words[2]);
     if (!count || *count > 255) {
-      error = "'" + std::string(words[2]) + "' is not a point count 0..255";
+      error = "'" + printable(words[2]) + "' is not a point count 0..255";
       return std::nullopt;
     }
     action.value = *count;
@@ -97,12 +104,12 @@ std::optional<TouchAction> parse_line(const std::vector<std::string_view>& words
     action.kind = TouchAction::Kind::Nack;
     if (!expect(1, "on or off")) return std::nullopt;
     if (words[2] != "on" && words[2] != "off") {
-      error = "nack takes on or off, not '" + std::string(words[2]) + "'";
+      error = "nack takes on or off, not '" + printable(words[2]) + "'";
       return std::nullopt;
     }
     action.value = words[2] == "on" ? 1 : 0;
   } else {
-    error = "unknown action '" + std::string(verb) + "'";
+    error = "unknown action '" + printable(verb) + "'";
     return std::nullopt;
   }
   return action;
@@ -131,7 +138,7 @@ std::optional<std::vector<TouchAction>> parse_touch_script(std::string_view text
       action.reset();
     }
     if (!action) {
-      error = file + ":" + std::to_string(line_number) + ": " + reason;
+      error = printable(file) + ":" + std::to_string(line_number) + ": " + reason;
       return std::nullopt;
     }
     actions.push_back(*action);
@@ -140,13 +147,41 @@ std::optional<std::vector<TouchAction>> parse_touch_script(std::string_view text
 }
 
 std::optional<std::vector<TouchAction>> load_touch_script(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (!in || !(text << in.rdbuf())) {
-    error = path + ": cannot read the touch script";
+  const std::string shown = printable(path);
+  // Not blocking, so that a pipe without a writer is refused below instead of waited for.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = shown + ": cannot read the touch script: " + std::strerror(errno);
     return std::nullopt;
   }
-  return parse_touch_script(text.str(), path, error);
+  std::string problem;
+  std::string text;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    problem = std::string("cannot read the touch script: ") + std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    problem = "not a regular file, so not a touch script";
+  } else {
+    text.reserve(std::min(static_cast<std::size_t>(info.st_size), kMaxScriptBytes) + 1);
+    char chunk[65536];
+    ssize_t got;
+    while (text.size() <= kMaxScriptBytes && (got = ::read(fd, chunk, sizeof chunk)) != 0) {
+      if (got < 0) {
+        problem = std::string("cannot read the touch script: ") + std::strerror(errno);
+        break;
+      }
+      text.append(chunk, static_cast<std::size_t>(got));
+    }
+    if (problem.empty() && text.size() > kMaxScriptBytes) {
+      problem = "larger than the " + std::to_string(kMaxScriptBytes >> 20) + " MiB a touch script may hold";
+    }
+  }
+  ::close(fd);
+  if (!problem.empty()) {
+    error = shown + ": " + problem;
+    return std::nullopt;
+  }
+  return parse_touch_script(text, path, error);
 }
 
 // ---- playback -------------------------------------------------------------------------------

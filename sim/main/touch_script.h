@@ -36,6 +36,8 @@ struct TouchAction {
 // The actions of a script in line order, or nothing with `error` set to "FILE:LINE: reason".
 std::optional<std::vector<TouchAction>> parse_touch_script(std::string_view text, const std::string& file,
                                                            std::string& error);
+// The same from a file, which must be a regular file of at most 4 MiB; an empty one holds no
+// actions. Text from the file and the path appear in `error` with unprintable bytes escaped.
 std::optional<std::vector<TouchAction>> load_touch_script(const std::string& path, std::string& error);
 
 // Plays the actions on `panel` as virtual time reaches them. Within one millisecond, drags in

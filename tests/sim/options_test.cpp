@@ -12,19 +12,41 @@ TEST(Options, MomentsOfTheRun) {
     bool valid;
     sim::When::Kind kind;
     std::uint64_t count;
+    const char* error;
   };
+  // 30744573456182 ms is the last whole millisecond whose clock (600,000 a millisecond) fits in
+  // 64 bits below the "never" mark; one more wraps.
   const Case cases[] = {
-      {"handoff", true, sim::When::Kind::Handoff, 0}, {"main", true, sim::When::Kind::Main, 0},
-      {"scheduler", true, sim::When::Kind::Scheduler, 0}, {"ms:2500", true, sim::When::Kind::Ms, 2500},
-      {"frame:3", true, sim::When::Kind::Frame, 3},     {"ms:", false, {}, 0},
-      {"ms:12x", false, {}, 0},                          {"frames:3", false, {}, 0},
-      {"ms:-1", false, {}, 0},                           {"", false, {}, 0},
+      {"handoff", true, sim::When::Kind::Handoff, 0, ""},
+      {"main", true, sim::When::Kind::Main, 0, ""},
+      {"scheduler", true, sim::When::Kind::Scheduler, 0, ""},
+      {"ms:0", true, sim::When::Kind::Ms, 0, ""},
+      {"ms:2500", true, sim::When::Kind::Ms, 2500, ""},
+      {"ms:30744573456182", true, sim::When::Kind::Ms, 30744573456182u, ""},
+      {"frame:1", true, sim::When::Kind::Frame, 1, ""},
+      {"frame:3", true, sim::When::Kind::Frame, 3, ""},
+      {"ms:30744573456183", false, {}, 0,
+       "ms:30744573456183 is past the last moment virtual time can count, ms:30744573456182"},
+      {"ms:18446744073709551615", false, {}, 0,
+       "ms:18446744073709551615 is past the last moment virtual time can count, ms:30744573456182"},
+      {"ms:18446744073709551616", false, {}, 0, "not a moment of the run: ms:18446744073709551616"},
+      {"frame:0", false, {}, 0, "frame:0 never comes: the first frame shown is frame:1"},
+      {"ms:", false, {}, 0, "not a moment of the run: ms:"},
+      {"ms:12x", false, {}, 0, "not a moment of the run: ms:12x"},
+      {"frames:3", false, {}, 0, "not a moment of the run: frames:3"},
+      {"ms:-1", false, {}, 0, "not a moment of the run: ms:-1"},
+      {"", false, {}, 0, "not a moment of the run: "},
+      {"ms:\x1b[2J\xff", false, {}, 0, "not a moment of the run: ms:\\x1B[2J\\xFF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto when = sim::parse_when(c.text);
-    ASSERT_EQ(when.has_value(), c.valid);
-    if (!c.valid) continue;
+    std::string error;
+    const auto when = sim::parse_when(c.text, error);
+    ASSERT_EQ(when.has_value(), c.valid) << error;
+    if (!c.valid) {
+      EXPECT_EQ(error, c.error);
+      continue;
+    }
     EXPECT_EQ(when->kind, c.kind);
     EXPECT_EQ(when->count, c.count);
     EXPECT_EQ(when->text(), c.text);
@@ -54,21 +76,30 @@ TEST(Options, PanelPicturesAndTheWindow) {
     const char* text;
     bool valid;
     sim::When when;
-    const char* file;
+    const char* file;  // or the error
   };
   const Case cases[] = {
       {"main:start.png", true, {sim::When::Kind::Main, 0}, "start.png"},
       {"ms:250:out/a.png", true, {sim::When::Kind::Ms, 250}, "out/a.png"},
       {"frame:3:c:/x.png", true, {sim::When::Kind::Frame, 3}, "c:/x.png"},
-      {"ms:250", false, {}, ""},
-      {"main:", false, {}, ""},
-      {"later:x.png", false, {}, ""},
+      {"frame:1:x.png", true, {sim::When::Kind::Frame, 1}, "x.png"},
+      {"ms:30744573456182:x.png", true, {sim::When::Kind::Ms, 30744573456182u}, "x.png"},
+      {"ms:250", false, {}, "not WHEN:FILE: ms:250"},
+      {"main:", false, {}, "not WHEN:FILE: main:"},
+      {"later:x.png", false, {}, "not WHEN:FILE: later:x.png"},
+      {"frame:0:x.png", false, {}, "frame:0 never comes: the first frame shown is frame:1"},
+      {"ms:30744573456183:x.png", false, {},
+       "ms:30744573456183 is past the last moment virtual time can count, ms:30744573456182"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto shot = sim::parse_screenshot(c.text);
-    ASSERT_EQ(shot.has_value(), c.valid);
-    if (!c.valid) continue;
+    std::string error;
+    const auto shot = sim::parse_screenshot(c.text, error);
+    ASSERT_EQ(shot.has_value(), c.valid) << error;
+    if (!c.valid) {
+      EXPECT_EQ(error, c.file);
+      continue;
+    }
     EXPECT_EQ(shot->when, c.when);
     EXPECT_EQ(shot->file, c.file);
   }

@@ -1,8 +1,11 @@
 // Touch scripts: what each line means, the errors that name their line, and playback at the
 // scripted virtual times, with a drag moving every millisecond.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "board.h"
 #include "options.h"
@@ -64,12 +67,59 @@ TEST(TouchScript, LinesAndErrors) {
       {"10 points 256", "t.txt:1: '256' is not a point count 0..255"},
       {"10 nack yes", "t.txt:1: nack takes on or off, not 'yes'"},
       {"20 press 1 1\n10 release", "t.txt:2: time 10 ms is before the line above's 20 ms"},
+      {"10 pr\x1bss 1 2", "t.txt:1: unknown action 'pr\\x1Bss'"},
+      {"10 move \x07 1", "t.txt:1: x '\\x07' is not a panel coordinate 0..800"},
   };
   for (const Bad& b : bad) {
     std::string error;
     EXPECT_FALSE(sim::parse_touch_script(b.script, "t.txt", error).has_value()) << b.script;
     EXPECT_EQ(error, b.error);
   }
+}
+
+TEST(TouchScript, Files) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(testing::TempDir()) / "touch_script_files";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  constexpr std::size_t kCap = std::size_t{4} << 20;
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(dir / name, std::ios::binary) << text;
+    return (dir / name).string();
+  };
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+
+  struct Case {
+    std::string path;
+    std::size_t actions;
+    std::string error;  // what follows the escaped path; empty for a valid script
+  };
+  const Case cases[] = {
+      {write("empty.txt", ""), 0, ""},
+      {write("comments.txt", "# nothing yet\n\n"), 0, ""},
+      {write("one.txt", "5 release"), 1, ""},
+      {write("at_cap.txt", "#" + std::string(kCap - 1, 'x')), 0, ""},
+      {write("past_cap.txt", "#" + std::string(kCap, 'x')), 0, ": larger than the 4 MiB a touch script may hold"},
+      {(dir / "folder").string(), 0, ": not a regular file, so not a touch script"},
+      {(dir / "pipe").string(), 0, ": not a regular file, so not a touch script"},
+      {"/dev/zero", 0, ": not a regular file, so not a touch script"},
+      {(dir / "missing.txt").string(), 0, ": cannot read the touch script: No such file or directory"},
+      {write("bell\a.txt", "1 tap"), 0, ":1: unknown action 'tap'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string error;
+    const auto actions = sim::load_touch_script(c.path, error);
+    ASSERT_EQ(actions.has_value(), c.error.empty()) << error;
+    if (actions) {
+      EXPECT_EQ(actions->size(), c.actions);
+      continue;
+    }
+    std::string shown = c.path;
+    if (const auto bell = shown.find('\a'); bell != std::string::npos) shown.replace(bell, 1, "\\x07");
+    EXPECT_EQ(error, shown + c.error);
+  }
+  fs::remove_all(dir);
 }
 
 // What the controller reports, read as the touch poll reads it: points, X, Y and the event flag.
