@@ -2,10 +2,15 @@
 
 #include <libpng16/png.h>  // libpng's header, by its versioned path: "png.h" is this module's
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "printable.h"
+#include "replace_file.h"
 
 namespace sim {
 
@@ -35,11 +40,14 @@ bool write_png(const std::string& path, const LcdPanel::Pixels& pixels, std::str
   png.height = LcdPanel::kHeight;
   png.format = PNG_FORMAT_RGB;
   png.flags = PNG_IMAGE_FLAG_FAST;  // a run may write hundreds of frames
-  if (png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
-    error = "cannot write " + path + ": " + png.message;
-    return false;
-  }
-  return true;
+  const std::string reason = tools::replace_file(path, [&](std::FILE* out) -> std::string {
+    if (png_image_write_to_stdio(&png, out, 0, rgb.data(), 0, nullptr) != 0) return {};
+    // A failed write says more (a full disk) than libpng's own message.
+    return std::ferror(out) != 0 ? std::strerror(errno) : png.message;
+  });
+  if (reason.empty()) return true;
+  error = "cannot write " + printable(path) + ": " + reason;
+  return false;
 }
 
 std::string frame_file_name(std::uint64_t number, Cycles time) {
@@ -55,7 +63,7 @@ bool record_panel(Run& run, LcdPanel& panel, const Options& options, std::string
     std::error_code failure;
     std::filesystem::create_directories(dir, failure);
     if (failure) {
-      error = "--frames: cannot make " + options.frames_dir + ": " + failure.message();
+      error = "--frames: cannot make " + printable(options.frames_dir) + ": " + failure.message();
       return false;
     }
     panel.on_switch([&run, dir](const LcdPanel::Frame& frame) {

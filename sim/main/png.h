@@ -11,7 +11,8 @@
 
 namespace sim {
 
-// Writes the panel's pixels as an 8-bit RGB PNG; false with `error` set when it cannot.
+// Writes the panel's pixels as an 8-bit RGB PNG, replacing only a regular file at `path` and only
+// with a complete picture; false with `error` set when it cannot.
 bool write_png(const std::string& path, const LcdPanel::Pixels& pixels, std::string& error);
 
 // "frame-0001-4412.345ms.png": the frame's number and the virtual time its scan ended.

@@ -32,12 +32,14 @@ int main(int argc, char** argv) {
   sim::TouchScriptPlayer finger(machine.scheduler(), system.board().touch_panel(), std::move(touches));
 
   sim::BusTrace trace;
-  if (!options->bus_trace.empty() && !trace.open(machine, options->bus_trace, options->trace_reads)) {
-    std::fprintf(stderr, "rt1052-sim: cannot create %s\n", options->bus_trace.c_str());
+  if (!options->bus_trace.empty() && !trace.open(machine, options->bus_trace, options->trace_reads, error)) {
+    std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
     return 64;
   }
 
   sim::Run run(machine, options->stop_at());
+  run.on_end([&trace] { return trace.close(); });
+  trace.on_failure([&run] { run.stop(sim::kExitIncomplete, "the bus trace could not be written"); });
   system.on_application_milestone([&run](hw::Milestone milestone) {
     run.reach(milestone == hw::Milestone::Main ? sim::When::Kind::Main : sim::When::Kind::Scheduler);
   });

@@ -76,6 +76,12 @@ std::string Run::task_shares() const {
 }
 
 void Run::stop(int exit_code, const std::string& why) {
+  for (const auto& close : closers_) {
+    const std::string failure = close();
+    if (failure.empty()) continue;
+    std::fprintf(stderr, "rt1052-sim: %s\n", failure.c_str());
+    if (exit_code == kExitReached) exit_code = kExitIncomplete;
+  }
   for (const Moment& moment : moments_) {
     if (moment.done) continue;
     std::fprintf(stderr, "rt1052-sim: no %s: the run stopped before %s\n", moment.what.c_str(),

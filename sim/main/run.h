@@ -14,7 +14,7 @@
 namespace sim {
 
 // The run ended before it reached --until (the window was closed), or could not write a file
-// it was asked for.
+// it was asked for (a picture, the bus trace).
 inline constexpr int kExitIncomplete = 1;
 
 class Run {
@@ -30,6 +30,10 @@ class Run {
   void reach(When::Kind milestone);
   // The panel switched to its frame `number`.
   void frame_shown(std::uint64_t number);
+
+  // Work that completes a file when the run ends: `close` returns why the file is incomplete,
+  // or nothing. A run that reached --until then ends with kExitIncomplete.
+  void on_end(std::function<std::string()> close) { closers_.push_back(std::move(close)); }
 
   [[noreturn]] void stop(int exit_code, const std::string& why);
   std::string summary(const std::string& why) const;
@@ -52,6 +56,7 @@ class Run {
   std::uint64_t frames_ = 0;
   std::vector<Moment> moments_;
   std::vector<std::uint64_t> scheduled_ms_;
+  std::vector<std::function<std::string()>> closers_;
 };
 
 }  // namespace sim

@@ -1,0 +1,145 @@
+// rt1052-sim as a user meets it with wrong or hostile input: each refusal names its reason and
+// ends with its exit status, and no output file harms what stood at its path.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status;
+  std::string output;  // standard output and standard error
+};
+
+// Runs the simulator with `args`; a positive `file_size_limit` caps the size of any file it
+// writes, as a full disk would.
+Result run_sim(const std::vector<std::string>& args, const fs::path& log, rlim_t file_size_limit = 0) {
+  std::vector<char*> argv{const_cast<char*>(RT1052_SIM)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    if (file_size_limit > 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{file_size_limit, file_size_limit};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  std::ifstream in(log);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(std::istreambuf_iterator<char>(in), {})};
+}
+
+class SimCommandLine : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(testing::TempDir()) /
+           ("sim_cli_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "folder");
+    std::ofstream(dir_ / "empty.txt");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Every "@" in an argument stands for the test's own directory.
+  std::vector<std::string> in_dir(std::vector<std::string> args) const {
+    for (std::string& arg : args) {
+      for (std::size_t at = arg.find('@'); at != std::string::npos; at = arg.find('@', at)) {
+        arg.replace(at, 1, dir_.string());
+        at += dir_.string().size();
+      }
+    }
+    return args;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SimCommandLine, WrongInputIsRefusedWithItsReasonAndStatus) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--until", "ms:30744573456183"}, 64, "--until: ms:30744573456183 is past the last moment virtual time can count"},
+      {{"--until", "ms:18446744073709551615"}, 64, "--until: ms:18446744073709551615 is past the last moment"},
+      {{"--until", "frame:0"}, 64, "--until: frame:0 never comes"},
+      {{"--screenshot", "frame:0:@/a.png"}, 64, "--screenshot: frame:0 never comes"},
+      {{"--screenshot", "ms:30744573456183:@/a.png"}, 64, "--screenshot: ms:30744573456183 is past the last moment"},
+      {{"--until", "\x1b]2;owned\x07"}, 64, "--until: not a moment of the run: \\x1B]2;owned\\x07"},
+      {{"--touch-script", "@/folder"}, 64, "@/folder: not a regular file, so not a touch script"},
+      {{"--touch-script", "/dev/zero"}, 64, "/dev/zero: not a regular file, so not a touch script"},
+      {{"--touch-script", "@/empty.txt", "--until", "main"}, 0, "stopped: reached main"},
+      {{"--bus-trace", "@/folder/none/t.csv"}, 64, "--bus-trace: cannot create @/folder/none/t.csv: No such file"},
+      {{"--bus-trace", "/dev/full", "--until", "main"}, 1, "--bus-trace: cannot write /dev/full: No space left on device"},
+      {{"--bus-trace", "@/t.csv", "--until", "main"}, 0, "stopped: reached main"},
+      {{"--screenshot", "main:@/folder"}, 1, "cannot write @/folder: it exists and is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> args = in_dir(c.args);
+    SCOPED_TRACE(args.back());
+    const Result result = run_sim(args, dir_ / "log");
+    EXPECT_EQ(result.status, c.status) << result.output;
+    EXPECT_NE(result.output.find(in_dir({c.message})[0]), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find('\x1b'), std::string::npos) << "a raw control byte reached the terminal";
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(SimCommandLine, APictureThatCannotBeWrittenLeavesWhatWasThere) {
+  std::ofstream(dir_ / "kept.png") << "the picture of an earlier run";
+  fs::create_symlink(dir_ / "kept.png", dir_ / "link.png");
+  struct Case {
+    const char* target;
+    rlim_t file_size_limit;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"kept.png", 200, "File too large"},  // the disk fills up in the middle of the picture
+      {"link.png", 0, "it exists and is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const fs::path target = dir_ / c.target;
+    const Result result = run_sim({"--until", "main", "--screenshot", "main:" + target.string()}, dir_ / "log",
+                                  c.file_size_limit);
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find("cannot write " + target.string() + ": " + c.reason), std::string::npos)
+        << result.output;
+    std::ifstream kept(dir_ / "kept.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the picture of an earlier run");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.png"));
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
+    }
+  }
+
+  // A picture that can be written replaces the earlier one, and leaves the link alone.
+  const Result result = run_sim({"--until", "main", "--screenshot", "main:" + (dir_ / "kept.png").string()},
+                                dir_ / "log");
+  EXPECT_EQ(result.status, 0) << result.output;
+  std::ifstream png(dir_ / "kept.png", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(png), {}).substr(0, 4), "\x89PNG");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.png"));
+}
+
+}  // namespace
