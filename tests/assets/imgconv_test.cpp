@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -29,6 +32,14 @@ std::uint32_t word_at(const Bytes& bytes, std::size_t index)
 std::uint32_t u32_at(const Bytes& bytes, std::size_t at)
 {
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | std::uint32_t{bytes[at + 3]} << 24;
+}
+
+// 16-bit samples in the machine's order, as libpng's simplified API takes them.
+Bytes samples16(std::initializer_list<std::uint16_t> samples)
+{
+    Bytes bytes(samples.size() * 2);
+    std::memcpy(bytes.data(), std::data(samples), bytes.size());
+    return bytes;
 }
 
 std::uint32_t u16_at(const Bytes& bytes, std::size_t at)
@@ -100,7 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                     PixelCase{"WhiteAtAlpha127", PNG_FORMAT_RGBA, {255, 255, 255, 127}, 0x80FFFFFFu},
                     PixelCase{"FullyTransparent", PNG_FORMAT_RGBA, {0x12, 0x34, 0x56, 0}, 0xFF000000u},
                     PixelCase{"GreenWithoutAlpha", PNG_FORMAT_RGB, {0, 255, 0}, 0x0000FF00u},
-                    PixelCase{"GreyWithoutAlpha", PNG_FORMAT_GRAY, {0x40}, 0x00404040u}),
+                    PixelCase{"GreyWithoutAlpha", PNG_FORMAT_GRAY, {0x40}, 0x00404040u},
+                    // 16-bit samples scale straight, v * 255 / 65535 rounded: 0x0080 and 0x7FFF
+                    // fall just below a half, 0x0081 and 0x8000 just above.
+                    PixelCase{"Rgb16HalfWays", PNG_FORMAT_LINEAR_RGB, samples16({0x8000, 0x7FFF, 0x0081}), 0x00017F80u},
+                    PixelCase{"Rgb16Ends", PNG_FORMAT_LINEAR_RGB, samples16({0, 0xFFFF, 0x0080}), 0x0000FF00u},
+                    PixelCase{"Grey16", PNG_FORMAT_LINEAR_Y, samples16({0x4040}), 0x00404040u},
+                    // The simplified writer takes premultiplied 16-bit samples: green equal to
+                    // alpha is stored as 0xFFFF.
+                    PixelCase{"Rgba16HalfAlpha", PNG_FORMAT_LINEAR_RGB_ALPHA,
+                              samples16({0, 0x8000, 0, 0x8000}), 0x7F00FF00u}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImgconvTest, PixelWordsRunFromTheTopRowLeftToRight)
@@ -220,9 +240,10 @@ TEST_F(ImgconvTest, ContactSheetShowsOpaquePixelsAndTheCheckerboardUnderTranspar
     EXPECT_EQ(corner[1], corner[2]);
 }
 
-int run_imgconv(const std::string& args, const fs::path& err)
+// `shell` runs first in the same shell, to set limits.
+int run_imgconv(const std::string& args, const fs::path& err, const std::string& shell = "")
 {
-    const std::string command = "'" IMGCONV_PATH "' " + args + " 2>'" + err.string() + "'";
+    const std::string command = shell + "'" IMGCONV_PATH "' " + args + " 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -235,6 +256,32 @@ TEST_F(ImgconvTest, CommandLineWritesTheBlobAndTheBmpFile)
     ASSERT_EQ(run_imgconv("bmp '" + png.string() + "' 8x4 '" + (dir_ / "p.bmp").string() + "'", dir_ / "err"), 0);
     EXPECT_EQ(read_bytes(dir_ / "p.bin"), imgconv::pixel_words(picture));
     EXPECT_EQ(read_bytes(dir_ / "p.bmp"), imgconv::bmp_file(picture));
+}
+
+// A PNG of a signature, a header claiming an RGBA picture of the given size, and pixel data
+// for not even one row.
+void write_header_only(const fs::path& file, std::uint32_t width, std::uint32_t height)
+{
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto chunk = [&](const char* type, Bytes data) {
+        const auto size = static_cast<std::uint32_t>(data.size());
+        png.insert(png.end(), {std::uint8_t(size >> 24), std::uint8_t(size >> 16), std::uint8_t(size >> 8), std::uint8_t(size)});
+        data.insert(data.begin(), type, type + 4);
+        png.insert(png.end(), data.begin(), data.end());
+        const auto crc = static_cast<std::uint32_t>(crc32(0, data.data(), static_cast<uInt>(data.size())));
+        png.insert(png.end(), {std::uint8_t(crc >> 24), std::uint8_t(crc >> 16), std::uint8_t(crc >> 8), std::uint8_t(crc)});
+    };
+    chunk("IHDR", {std::uint8_t(width >> 24), std::uint8_t(width >> 16), std::uint8_t(width >> 8), std::uint8_t(width),
+                   std::uint8_t(height >> 24), std::uint8_t(height >> 16), std::uint8_t(height >> 8), std::uint8_t(height),
+                   8, 6, 0, 0, 0});
+    Bytes pixels(16);
+    uLongf size = static_cast<uLongf>(pixels.size());
+    const Bytes row(4, 0);
+    compress(pixels.data(), &size, row.data(), static_cast<uLong>(row.size()));
+    pixels.resize(size);
+    chunk("IDAT", pixels);
+    chunk("IEND", {});
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 struct FailureCase {
@@ -254,6 +301,8 @@ TEST_P(CommandLineFailureTest, StopsAndNamesTheFile)
     const FailureCase& c = GetParam();
     write_fixture("good.png", 4, 3, Bytes(4 * 3 * 4, 0x80));
     std::ofstream(dir_ / "text.png") << "not a picture\n";
+    write_header_only(dir_ / "huge.png", 32767, 32767);
+    write_header_only(dir_ / "empty.png", 4, 3);
     const fs::path input = dir_ / c.input;
     const fs::path output = dir_ / "out";
 
@@ -274,7 +323,69 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailureCase{"BlobOfWrongSize", "blob", "4x4", "good.png", "size 4 x 3, expected 4 x 4"},
                     FailureCase{"BmpOfWrongSize", "bmp", "3x3", "good.png", "size 4 x 3, expected 3 x 3"},
                     FailureCase{"UnreadableFile", "blob", "4x3", "missing.png", "cannot read"},
-                    FailureCase{"NotAPng", "blob", "4x3", "text.png", "not a PNG"}),
+                    FailureCase{"NotAPng", "blob", "4x3", "text.png", "not a PNG"},
+                    // Refused from the header alone: decoding would take 4 GB first.
+                    FailureCase{"HugeHeaderOfWrongSize", "blob", "4x3", "huge.png", "size 32767 x 32767, expected 4 x 3"},
+                    FailureCase{"RightSizeWithoutPixels", "bmp", "4x3", "empty.png", "not a PNG"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImgconvTest, APictureTooLargeForMemoryIsAnErrorOfItsFile)
+{
+    const fs::path huge = dir_ / "huge.png";
+    write_header_only(huge, 32767, 32767);
+    // With 1 GiB of address space the 4 GiB of pixels cannot be had.
+    const int code = run_imgconv("sheet '" + (dir_ / "sheet.png").string() + "' '" + huge.string() + "'",
+                                 dir_ / "err", "ulimit -v 1048576; ");
+    const Bytes err = read_bytes(dir_ / "err");
+    const std::string message(err.begin(), err.end());
+    EXPECT_EQ(code, 1) << message;
+    EXPECT_EQ(message, "imgconv: " + huge.string() + ": size 32767 x 32767 is too large to convert\n");
+    EXPECT_FALSE(fs::exists(dir_ / "sheet.png"));
+}
+
+struct OutputCase {
+    const char* name;
+    const char* target;  // kept.bin holds an earlier output, link.bin links to it
+    const char* shell;   // limits set before the run
+    const char* reason;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
+
+class OutputProtectionTest : public ImgconvTest, public testing::WithParamInterface<OutputCase> {};
+
+TEST_P(OutputProtectionTest, AFailedWriteLeavesWhatWasThere)
+{
+    const OutputCase& c = GetParam();
+    const fs::path png = write_fixture("p.png", 64, 64, graded_picture(64, 64).rgba);
+    std::ofstream(dir_ / "kept.bin") << "an earlier output";
+    fs::create_symlink(dir_ / "kept.bin", dir_ / "link.bin");
+    fs::create_directory(dir_ / "folder");
+    const fs::path target = dir_ / c.target;
+
+    const int code = run_imgconv("blob '" + png.string() + "' 64x64 '" + target.string() + "'", dir_ / "err", c.shell);
+
+    const Bytes err = read_bytes(dir_ / "err");
+    const std::string message(err.begin(), err.end());
+    EXPECT_EQ(code, 1) << message;
+    EXPECT_EQ(message, "imgconv: " + target.string() + ": cannot write: " + c.reason + "\n");
+    const Bytes kept = read_bytes(dir_ / "kept.bin");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "an earlier output");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.bin"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, OutputProtectionTest,
+    testing::Values(
+        // 16 KiB of pixel words against a 1 KiB file size limit: the disk is full half-way.
+        OutputCase{"FullDisk", "kept.bin", "trap '' XFSZ; ulimit -f 1; ", "File too large"},
+        OutputCase{"Link", "link.bin", "", "it exists and is not a regular file"},
+        OutputCase{"Directory", "folder", "", "it exists and is not a regular file"},
+        OutputCase{"Device", "/dev/null", "", "it exists and is not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,8 +26,14 @@ struct Image {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Any PNG that libpng can expand to 8-bit RGBA.
+// Any PNG that libpng can expand to 8-bit RGBA; 16-bit samples are scaled to 8 bits as they
+// are (v * 255 / 65535, rounded), with no conversion from linear light.
 Image read_png(const std::filesystem::path& file);
+// The same, refusing a picture of another size from its header alone, before decoding.
+Image read_png(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height);
+
+// Both write a new file beside `file` and rename it into place: a failed write leaves what was
+// there, and a path that exists as anything but a regular file is refused.
 void write_png(const std::filesystem::path& file, const Image& image);
 void write_file(const std::filesystem::path& file, const Bytes& bytes);
 

@@ -5,12 +5,13 @@
 //   imgconv sheet OUT.png IN.png...          every picture on a checkerboard, for review
 //
 // Exits 1 with a message naming the file when a picture cannot be read or has another
-// size than the catalogue gives, and 2 on a wrong command line.
+// size than the catalogue gives (or with "out of memory"), and 2 on a wrong command line.
 
 #include "imgconv.h"
 
 #include <charconv>
 #include <iostream>
+#include <new>
 #include <span>
 #include <string_view>
 
@@ -42,8 +43,7 @@ int convert(std::string_view command, std::span<char*> args)
         std::cerr << kUsage;
         return 2;
     }
-    const imgconv::Image image = imgconv::read_png(args[0]);
-    imgconv::check_size(args[0], image, width, height);
+    const imgconv::Image image = imgconv::read_png(args[0], width, height);
     imgconv::write_file(args[2], command == "blob" ? imgconv::pixel_words(image)
                                                    : imgconv::bmp_file(image));
     return 0;
@@ -82,6 +82,9 @@ int main(int argc, char** argv)
         }
     } catch (const imgconv::Error& e) {
         std::cerr << "imgconv: " << e.what() << '\n';
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "imgconv: out of memory\n";
         return 1;
     }
     std::cerr << kUsage;

@@ -16,9 +16,15 @@ int create_beside(const std::filesystem::path& path, std::filesystem::path& crea
 {
     static unsigned counter = 0;
     for (;;) {
+        std::string name = ".";
+        name += path.filename().string();
+        name += '.';
+        name += std::to_string(::getpid());
+        name += '-';
+        name += std::to_string(counter++);
+        name += ".tmp";
         created = path;
-        created.replace_filename("." + path.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                 std::to_string(counter++) + ".tmp");
+        created.replace_filename(name);
         const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
