@@ -19,7 +19,10 @@ std::uint32_t word_at(std::uint32_t address) {
   return value;
 }
 
-bool in_flash(std::uint32_t address) { return address - kFlash.base < kFlash.size; }
+// Whether `bytes` bytes from `address` lie in the flash, without wrapping.
+bool in_flash(std::uint32_t address, std::uint32_t bytes) {
+  return address >= kFlash.base && address - kFlash.base <= kFlash.size - bytes;
+}
 
 }  // namespace
 
@@ -33,10 +36,17 @@ void boot_from_flash(Machine& machine, const std::vector<const hw::HostProgram*>
     machine.fault("boot ROM: no image vector table at " + hex32(kIvtAddress));
     return;
   }
+  // The ROM reads the entry's first two words, the stack pointer and the reset vector: both must
+  // be in the flash before either is read.
   const std::uint32_t entry = word_at(kIvtAddress + 4);
-  if (!in_flash(entry) || !in_flash(word_at(entry + 4))) {
-    machine.fault("boot ROM: the image vector table names entry " + hex32(entry) +
-                  ", which is no vector table in the flash");
+  if (!in_flash(entry, 8)) {
+    machine.fault("boot ROM: bad boot header: the image vector table at " + hex32(kIvtAddress) + " names entry " +
+                  hex32(entry) + ", whose stack pointer and reset vector do not lie in the flash");
+    return;
+  }
+  if (!in_flash(word_at(entry + 4) & ~1u, 2)) {
+    machine.fault("boot ROM: bad boot header: the image vector table at " + hex32(kIvtAddress) + " names entry " +
+                  hex32(entry) + ", whose reset vector " + hex32(word_at(entry + 4)) + " is not in the flash");
     return;
   }
   for (const hw::HostProgram* program : programs) {
@@ -46,7 +56,7 @@ void boot_from_flash(Machine& machine, const std::vector<const hw::HostProgram*>
     program->vectors[1]();
     return;
   }
-  machine.fault("boot ROM: the image vector table names entry " + hex32(entry) +
+  machine.fault("boot ROM: the image vector table at " + hex32(kIvtAddress) + " names entry " + hex32(entry) +
                 ", but no program of this build is linked there");
 }
 
