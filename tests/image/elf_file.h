@@ -47,9 +47,10 @@ class ElfFile {
       for (std::size_t entry = offset; entry + 16 <= offset + size; entry += 16) {
         const auto name = little_endian<std::uint32_t>(bytes, entry);
         if (name == 0) continue;
+        if (strings + name >= bytes.size()) continue;
         const char* text = reinterpret_cast<const char*>(bytes.data() + strings + name);
-        symbols_.emplace(text, Symbol{little_endian<std::uint32_t>(bytes, entry + 4),
-                                      little_endian<std::uint32_t>(bytes, entry + 8)});
+        symbols_.emplace(std::string(text, strnlen(text, bytes.size() - strings - name)),
+                         Symbol{little_endian<std::uint32_t>(bytes, entry + 4), little_endian<std::uint32_t>(bytes, entry + 8)});
       }
     }
   }

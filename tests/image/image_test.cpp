@@ -3,6 +3,7 @@
 // entry prologue.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,24 +16,38 @@ constexpr std::uint32_t kFlashBase = 0x60000000u;
 constexpr std::uint32_t kImageBase = 0x80000000u;
 constexpr std::uint32_t kVectorTableBytes = 168 * 4;
 
+// The target build's directory; TARGET_BUILD_DIR in the environment points the checks at other
+// images.
+std::string build_dir() {
+  const char* dir = std::getenv("TARGET_BUILD_DIR");
+  return dir != nullptr ? dir : TARGET_BUILD_DIR;
+}
+
 class TargetImages : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    flash_ = read_file(TARGET_BUILD_DIR "/flash.bin");
-    app_ = read_file(TARGET_BUILD_DIR "/app.bin");
-    boot_elf_ = new ElfFile(TARGET_BUILD_DIR "/boot.elf");
-    app_elf_ = new ElfFile(TARGET_BUILD_DIR "/app.elf");
+    flash_ = read_file(build_dir() + "/flash.bin");
+    app_ = read_file(build_dir() + "/app.bin");
+    boot_elf_ = new ElfFile(build_dir() + "/boot.elf");
+    app_elf_ = new ElfFile(build_dir() + "/app.elf");
   }
   static void TearDownTestSuite() {
     delete boot_elf_;
     delete app_elf_;
   }
   void SetUp() override {
-    ASSERT_FALSE(flash_.empty()) << "build the target preset first: " TARGET_BUILD_DIR "/flash.bin";
+    ASSERT_FALSE(flash_.empty()) << "build the target preset first: " << build_dir() << "/flash.bin";
     ASSERT_FALSE(app_.empty());
     ASSERT_TRUE(boot_elf_->loaded() && app_elf_->loaded());
   }
 
+  // Whether the flash image holds `bytes` bytes from `address`: every check reads only what this
+  // has confirmed, so a short image fails each case on its own.
+  static ::testing::AssertionResult FlashHolds(std::uint32_t address, std::size_t bytes) {
+    if (address >= kFlashBase && address - kFlashBase + bytes <= flash_.size()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "flash.bin (" << flash_.size() << " bytes from 0x60000000) does not hold "
+                                         << bytes << " bytes at 0x" << std::hex << address;
+  }
   static std::uint32_t flash_word(std::uint32_t address) { return little_endian<std::uint32_t>(flash_, address - kFlashBase); }
   static std::uint32_t app_word(std::uint32_t address) { return little_endian<std::uint32_t>(app_, address - kImageBase); }
   static std::uint32_t thumb(const ElfFile& elf, const std::string& name) { return elf.address(name) | 1u; }
@@ -49,6 +64,7 @@ ElfFile* TargetImages::boot_elf_ = nullptr;
 ElfFile* TargetImages::app_elf_ = nullptr;
 
 TEST_F(TargetImages, BootHeaderRecordsStandAtTheirOffsetsWithErasedFillBetween) {
+  ASSERT_TRUE(FlashHolds(kFlashBase, 0x2000));
   struct Field {
     std::uint32_t offset;
     unsigned width;
@@ -86,13 +102,17 @@ TEST_F(TargetImages, BootHeaderRecordsStandAtTheirOffsetsWithErasedFillBetween) 
 }
 
 TEST_F(TargetImages, DeviceConfigurationPointerNamesAZeroByte) {
+  ASSERT_TRUE(FlashHolds(0x6000100Cu, 4));
   const std::uint32_t dcd = flash_word(0x6000100Cu);
   ASSERT_GT(dcd, 0x60002000u);
+  ASSERT_TRUE(FlashHolds(dcd, 1));
   EXPECT_EQ(flash_.at(dcd - kFlashBase), 0x00u);  // no 0xD2 tag: no device configuration block
 }
 
 TEST_F(TargetImages, LoaderVectorTableAndSectionTables) {
   const ElfFile& elf = *boot_elf_;
+  const std::uint32_t tables = 0x60002000u + kVectorTableBytes;
+  ASSERT_TRUE(FlashHolds(0x60002000u, kVectorTableBytes + 100));  // the vector table, then both section tables
   EXPECT_EQ(elf.address("g_pfnVectors"), 0x60002000u);
   EXPECT_EQ(flash_word(0x60002000u), 0x20020000u);
   EXPECT_EQ(flash_word(0x60002004u), thumb(elf, "ResetISR"));
@@ -103,7 +123,6 @@ TEST_F(TargetImages, LoaderVectorTableAndSectionTables) {
   EXPECT_EQ(flash_word(0x60002000u + 4 * (16 + 42)), thumb(elf, "LCDIF_IRQHandler"));
   EXPECT_EQ(flash_word(0x60002000u + 4 * (16 + 151)), thumb(elf, "PWM4_FAULT_IRQHandler"));
 
-  const std::uint32_t tables = 0x60002000u + kVectorTableBytes;
   EXPECT_EQ(elf.address("__data_section_table"), tables);
   const std::uint32_t load = flash_word(tables);
   const std::uint32_t data_runs[] = {0x20000000u, 0x00000000u, 0x20200000u, 0x80000000u, 0x81000000u};
@@ -125,6 +144,7 @@ TEST_F(TargetImages, LoaderVectorTableAndSectionTables) {
   EXPECT_EQ(elf.code_address("ResetISR"), bss + 40);  // the reset handler follows the tables
 
   // The initialised data's load image ends the flash image: the core clock before set-up.
+  ASSERT_TRUE(FlashHolds(load, 4));
   EXPECT_EQ(flash_word(load), 528000000u);
   EXPECT_EQ(load + flash_word(tables + 8) - kFlashBase, flash_.size());
 }
@@ -135,6 +155,7 @@ TEST_F(TargetImages, FlashCarriesTheApplicationImageWithinTheDeclaredFlashSize) 
   EXPECT_EQ(image->size, app_.size());
   EXPECT_EQ(image->value % 4, 0u);
   EXPECT_GT(image->value, boot_elf_->address("dcd_data"));
+  ASSERT_TRUE(FlashHolds(image->value, app_.size()));
   const auto* in_flash = flash_.data() + (image->value - kFlashBase);
   EXPECT_TRUE(std::equal(app_.begin(), app_.end(), in_flash));
   EXPECT_LE(flash_.size(), flash_word(0x60000050u));  // the 8 MiB of the configuration block
