@@ -6,6 +6,7 @@
 #          memories at their real addresses (AddressSanitizer's shadow sits there);
 #   _unit  with AddressSanitizer and UndefinedBehaviorSanitizer, for the unit tests,
 #          which never use the fixed memory map.
+# A library is built only for the programs that link it: a flavour nothing uses is never compiled.
 
 if(CMAKE_CROSSCOMPILING)
   set(FW_TARGET ON)
@@ -78,7 +79,7 @@ function(fw_library name)
       list(APPEND deps ${d}${suffix})
     endforeach()
     if(A_SOURCES)
-      add_library(${lib} STATIC ${A_SOURCES})
+      add_library(${lib} STATIC EXCLUDE_FROM_ALL ${A_SOURCES})
       set(scope PUBLIC)
     else()
       add_library(${lib} INTERFACE)

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds the target preset and the host preset.
-# Extra arguments go to the host build (for example --target rt1052-sim).
+# Installs what the builds need, configures both presets (through ccache) and runs the host
+# build, which brings the target build up to date first. Extra arguments go to the host build
+# (for example --target rt1052-sim, which builds only the simulator and the images it carries).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
-cmake --preset target
-cmake --build --preset target
-cmake --preset host
+scripts/deps.sh build
+launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake --preset target "${launcher[@]}" >/dev/null
+cmake --preset host "${launcher[@]}" >/dev/null
 cmake --build --preset host "$@"

@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the builds and tests need, only when some are missing.
-# Sourced or run by the other scripts; needs root (or sudo) on a fresh machine.
+# Installs the Debian packages the builds need (`deps.sh build`) or the builds and the tests
+# need (`deps.sh test`, the default), only when some are missing. Needs root (or sudo) on a fresh
+# machine.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config
+build_packages=(
+  cmake ninja-build g++ pkg-config ccache
   gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib binutils-arm-none-eabi
   libgtest-dev libgmock-dev
   libpng-dev
   libsdl2-dev
+)
+# Only tests run these: QEMU's Arm system emulator runs the kernel's and the start-up's target
+# code on a Cortex-M7, valgrind checks one whole-board run.
+test_packages=(
   valgrind
   qemu-system-arm
 )
+
+case "${1:-test}" in
+  build) packages=("${build_packages[@]}") ;;
+  test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [build|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

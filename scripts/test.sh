@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/deps.sh test
 scripts/build.sh
 ctest --preset host --parallel "$(nproc)"
