@@ -50,6 +50,7 @@ bool Window::open(std::string& error) {
 
 void Window::step() {
   show();
+  play_finger();
   take_events();
   pace();
   machine_.scheduler().schedule_in(kStep, [this] { step(); });
@@ -78,15 +79,15 @@ void Window::take_events() {
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT) break;
         pressing_ = true;
-        touch_.press(on_panel_x(event.button.x), on_panel_y(event.button.y));
+        finger({Finger::Kind::Press, on_panel_x(event.button.x), on_panel_y(event.button.y)});
         break;
       case SDL_MOUSEMOTION:
-        if (pressing_) touch_.move(on_panel_x(event.motion.x), on_panel_y(event.motion.y));
+        if (pressing_) finger({Finger::Kind::Move, on_panel_x(event.motion.x), on_panel_y(event.motion.y)});
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || !pressing_) break;
         pressing_ = false;
-        touch_.release();
+        finger({Finger::Kind::Release, 0, 0});
         break;
       default:
         break;
@@ -94,6 +95,32 @@ void Window::take_events() {
   }
 }
 
+void Window::finger(const Finger& action) {
+  if (action.kind == Finger::Kind::Move && !waiting_.empty() && waiting_.back().kind == Finger::Kind::Move) {
+    waiting_.back() = action;
+  } else {
+    waiting_.push_back(action);
+  }
+  play_finger();
+}
+
+void Window::play_finger() {
+  while (!waiting_.empty()) {
+    if (change_unread_ && touch_.reads() == reads_at_change_) return;
+    change_unread_ = false;
+    const Finger action = waiting_.front();
+    waiting_.pop_front();
+    switch (action.kind) {
+      case Finger::Kind::Press: touch_.press(action.x, action.y); break;
+      case Finger::Kind::Move: touch_.move(action.x, action.y); break;
+      case Finger::Kind::Release: touch_.release(); break;
+    }
+    if (action.kind != Finger::Kind::Move) {
+      change_unread_ = true;
+      reads_at_change_ = touch_.reads();
+    }
+  }
+}
 
 void Window::pace() {
   const Clock::time_point due = wall_start_ + wall_time_of(machine_.now() - virtual_start_);

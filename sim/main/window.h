@@ -1,6 +1,12 @@
 // --window: an 800 × 480 window that shows the panel as it scans, with the mouse as the finger
 // on the touch panel: the left button presses, moving with it held moves, letting go lifts.
 //
+// A mouse click can be shorter than the firmware's touch poll, which a finger's tap on the real
+// panel never is. So the window keeps each press, and each release, on the controller until the
+// controller has answered a read with it; what the mouse did meanwhile waits in order (moves
+// behind a waiting press are joined into the last one). The controller model itself stays
+// faithful: only the window holds the finger back.
+//
 // In window mode the simulator's main loop is a step scheduled every kStep of virtual time (the
 // firmware runs between steps): each step shows the panel's picture, takes the window's events
 // and then sleeps until the wall clock has caught up with virtual time, so that the firmware
@@ -9,6 +15,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -38,16 +46,27 @@ class Window {
  private:
   using Clock = std::chrono::steady_clock;
 
+  struct Finger {
+    enum class Kind { Press, Move, Release };
+    Kind kind;
+    int x, y;
+  };
+
   void step();
   void show();
   void take_events();
   void pace();
   void close();
+  void finger(const Finger& action);
+  void play_finger();
 
   Machine& machine_;
   const LcdPanel& panel_;
   TouchPanelModel& touch_;
   bool pressing_ = false;
+  std::deque<Finger> waiting_;
+  bool change_unread_ = false;  // the last press or release has not been read yet
+  std::uint64_t reads_at_change_ = 0;
   std::function<void()> on_close_;
   SDL_Window* window_ = nullptr;
   Clock::time_point wall_start_;

@@ -48,6 +48,7 @@ bool TouchPanelModel::addressed(bool read) {
   snapshot_[3] = static_cast<std::uint8_t>(id_ << 4 | raw_y_ >> 8);
   snapshot_[4] = static_cast<std::uint8_t>(raw_y_);
   if (event_ == kPutDown) event_ = kContact;  // the press has been reported
+  ++reads_;
   return true;
 }
 

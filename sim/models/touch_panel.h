@@ -41,6 +41,9 @@ class TouchPanelModel : public I2cSlave {
   void set_nack(bool on) { nack_ = on; }
 
   std::uint8_t register_pointer() const { return pointer_; }
+  // How many read transactions the controller has answered: a change of the finger has been
+  // seen once this count moves past its value at the change.
+  std::uint64_t reads() const { return reads_; }
 
   std::uint8_t address() const override { return kAddress; }
   bool addressed(bool read) override;
@@ -66,6 +69,7 @@ class TouchPanelModel : public I2cSlave {
   std::uint8_t pointer_ = 0;
   bool pointer_set_ = false;  // within a write transaction, after its first byte
   std::uint8_t snapshot_[kPointRegisters] = {};
+  std::uint64_t reads_ = 0;
 };
 
 }  // namespace sim

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 
 #include "board.h"
 #include "options.h"
+#include "touch_report.h"
 #include "touch_script.h"
 
 namespace {
@@ -122,21 +122,6 @@ TEST(TouchScript, Files) {
   fs::remove_all(dir);
 }
 
-// What the controller reports, read as the touch poll reads it: points, X, Y and the event flag.
-struct Report {
-  int points, x, y, event;
-  bool operator==(const Report&) const = default;
-};
-
-Report report(sim::TouchPanelModel& panel) {
-  panel.addressed(false);
-  panel.written(0x02);
-  if (!panel.addressed(true)) return {-1, 0, 0, 0};
-  std::array<int, 5> r{};
-  for (int& byte : r) byte = panel.read();
-  return {r[0], (r[1] & 0x0F) << 8 | r[2], (r[3] & 0x0F) << 8 | r[4], r[1] >> 6};
-}
-
 TEST(TouchScript, PlaybackAtItsTimes) {
   sim::Board board;
   sim::TouchPanelModel& panel = board.touch_panel();
@@ -151,7 +136,7 @@ TEST(TouchScript, PlaybackAtItsTimes) {
   ASSERT_TRUE(script.has_value()) << error;
   sim::TouchScriptPlayer player(board.machine().scheduler(), panel, std::move(*script));
 
-  constexpr int kPutDown = 0, kLiftUp = 1, kContact = 2, kNoEvent = 3;
+  using sim_test::kContact, sim_test::kLiftUp, sim_test::kNoEvent, sim_test::kPutDown, sim_test::Report;
   const Report expected[] = {
       {0, 0, 0, kNoEvent},        // 0 ms
       {0, 0, 0, kNoEvent},        // 1
@@ -168,11 +153,11 @@ TEST(TouchScript, PlaybackAtItsTimes) {
   };
   for (std::uint64_t ms = 0; ms < std::size(expected); ++ms) {
     board.machine().scheduler().advance_to(sim::cycles_from_ms(ms));
-    EXPECT_EQ(report(panel), expected[ms]) << ms << " ms";
+    EXPECT_EQ(sim_test::report(panel), expected[ms]) << ms << " ms";
     // Nothing changes between the milliseconds.
     board.machine().scheduler().advance_to(sim::cycles_from_ms(ms + 1) - 1);
     if (ms == 10) continue;
-    const Report again = report(panel);
+    const Report again = sim_test::report(panel);
     EXPECT_EQ(again.points, expected[ms].points) << ms << " ms";
     EXPECT_EQ(again.x, expected[ms].x) << ms << " ms";
   }
