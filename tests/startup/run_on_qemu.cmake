@@ -1,12 +1,13 @@
 # Runs the start-up test firmware on QEMU's Cortex-M7 board with semihosting off (no debugger)
-# for two seconds: it must report the stepped-over request's result and then stay stopped in the
-# failed assertion. -DQEMU=<qemu-system-arm> -DELF=<firmware>
+# for five seconds (QEMU alone can take seconds to start on a loaded machine): it must report
+# the stepped-over request's result and then stay stopped in the failed assertion.
+# -DQEMU=<qemu-system-arm> -DELF=<firmware>
 if(NOT EXISTS "${ELF}")
   message(FATAL_ERROR "${ELF} is missing: build the target preset first")
 endif()
 execute_process(
   COMMAND ${QEMU} -machine mps2-an500 -cpu cortex-m7 -nographic -monitor none -serial stdio -kernel ${ELF}
-  TIMEOUT 2
+  TIMEOUT 5
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors)
