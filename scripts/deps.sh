@@ -10,6 +10,7 @@ build_packages=(
   libgtest-dev libgmock-dev
   libpng-dev
   libsdl2-dev
+  libunicorn-dev
 )
 # Only tests run these: QEMU's Arm system emulator runs the kernel's and the start-up's target
 # code on a Cortex-M7, valgrind checks one whole-board run.

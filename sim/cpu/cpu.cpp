@@ -161,7 +161,7 @@ int Cpu::next_to_take(bool ignore_primask) const {
 
 // ---- interaction points ---------------------------------------------------------------------
 
-void Cpu::take(int exception) {
+void Cpu::acknowledge(int exception) {
   // A level still asserted pends the interrupt again only when its handler returns.
   if (pending_[exception]) {
     pending_[exception] = false;
@@ -169,6 +169,16 @@ void Cpu::take(int exception) {
   }
   active_[exception] = true;
   nesting_.push_back(exception);
+}
+
+void Cpu::complete(int exception) {
+  nesting_.pop_back();
+  active_[exception] = false;
+  if (exception >= kFirstIrq && line_[exception]) set_pending(exception);
+}
+
+void Cpu::take(int exception) {
+  acknowledge(exception);
   scheduler_.advance(kExceptionEntryCycles);
 
   const auto table = tables_.find(vtor_);
@@ -182,14 +192,12 @@ void Cpu::take(int exception) {
     table->second.handlers[exception]();
   }
 
-  nesting_.pop_back();
-  active_[exception] = false;
-  if (exception >= kFirstIrq && line_[exception]) set_pending(exception);
+  complete(exception);
 }
 
 void Cpu::interact() {
   charge();
-  if (ready_.empty()) return;
+  if (ready_.empty() || external_core_) return;
   for (;;) {
     bool took = false;
     for (int e; (e = next_to_take(false)) != 0;) {

@@ -140,12 +140,28 @@ class Cpu {
   ContextId context() const;
   const std::string& context_name(ContextId id) const { return context_names_[id]; }
   const std::string& context_name() const { return context_names_[context()]; }
+  // "SysTick", "IRQ136 TMR4".
+  const std::string& exception_name(int exception) const { return context_names_[exception_context_[exception]]; }
 
   // Called when the last active exception returns to thread mode, after any tail-chained
   // exceptions: the point where a kernel port may resume another thread.
   void set_thread_resume_hook(Hook hook) { thread_resume_hook_ = std::move(hook); }
 
   Scheduler& scheduler() { return scheduler_; }
+
+  // ---- an instruction-level core ----
+  // A core that executes the firmware's instructions enters and leaves exceptions itself: from
+  // then on interaction points take nothing, and the core keeps the state here in step.
+  void set_external_core(bool on) { external_core_ = on; }
+  // Entry: the exception becomes active and leaves the pending set (a level still high pends
+  // it again only when it returns).
+  void acknowledge(int exception);
+  // Return: the innermost active exception is no longer active; a level still high pends it
+  // again.
+  void complete(int exception);
+  // Group priority of an exception, and of a priority value such as BASEPRI, under PRIGROUP.
+  int group_priority(int exception) const;
+  int group_of_value(std::uint32_t value) const;
 
  private:
   struct VectorTable {
@@ -154,8 +170,6 @@ class Cpu {
     std::string program;
   };
 
-  int group_priority(int exception) const;
-  int group_of_value(std::uint32_t value) const;
   int next_to_take(bool ignore_primask) const;
   void update_ready(int exception);
   void take(int exception);
@@ -173,6 +187,7 @@ class Cpu {
   ReadySet<kExceptionCount> ready_;
   Cycles owed_ = 0;
   std::vector<int> nesting_;
+  bool external_core_ = false;
   unsigned prigroup_ = 0;
 
   std::uint32_t primask_ = 0;

@@ -101,8 +101,9 @@ std::string Machine::describe_now() const {
 }
 
 void Machine::fault(const std::string& message) {
+  const std::string where = code_position_ ? " at " + code_position_() : std::string();
   const std::string report =
-      "fault at " + describe_now() + " in " + cpu_.context_name() + ": " + message;
+      "fault at " + describe_now() + " in " + cpu_.context_name() + where + ": " + message;
   if (fault_handler_) {
     fault_handler_(report);
     return;

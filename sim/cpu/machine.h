@@ -57,6 +57,8 @@ class Machine {
   void fault(const std::string& message);
   void set_fault_handler(FaultHandler handler) { fault_handler_ = std::move(handler); }
   std::string describe_now() const;
+  // Where in the firmware's code a fault happens ("PC 0x60002304"), when the core can tell.
+  void set_code_position(std::function<std::string()> position) { code_position_ = std::move(position); }
 
   // Milestones of the firmware and the loader's final branch, handled by whoever runs the
   // machine (the simulator program, or a test).
@@ -86,6 +88,7 @@ class Machine {
   Bus bus_;
   AccessLog log_;
   FaultHandler fault_handler_;
+  std::function<std::string()> code_position_;
   MilestoneHandler milestone_handler_;
   EntryHandler entry_handler_;
   hw::TaskStatistics task_statistics_ = nullptr;

@@ -70,7 +70,16 @@ void MemoryMap::set_access(const MemoryRegion& region, Access access, std::strin
     mprotect(reinterpret_cast<void*>(std::uintptr_t{region.base}), region.size, protection(access));
     m.access = access;
     m.why = std::move(why);
+    if (listener_) listener_(region, access);
   }
+}
+
+MemoryMap::Access MemoryMap::access(std::uint32_t address, std::uint32_t bytes) const {
+  for (const Mapped& m : mapped_) {
+    const std::uint32_t offset = address - m.region.base;
+    if (offset < m.region.size && bytes <= m.region.size - offset) return m.access;
+  }
+  return Access::None;
 }
 
 void MemoryMap::install_fault_trap() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ class MemoryMap {
   // Changes what the firmware may do with a region; `why` explains a refused access in the
   // fault report (for example why the SDRAM cannot be used yet).
   void set_access(const MemoryRegion& region, Access access, std::string why = {});
+  // What the firmware may do with [address, address + bytes): None unless one region holds it.
+  Access access(std::uint32_t address, std::uint32_t bytes) const;
+  // Called with every change of a region's access, for a second view of the memories (an
+  // emulated core's) that must refuse the same accesses.
+  using AccessListener = std::function<void(const MemoryRegion& region, Access access)>;
+  void on_access_change(AccessListener listener) { listener_ = std::move(listener); }
 
   // Turns a firmware access to unmapped or refused memory into a fault report that names the
   // address, instead of a silent crash.
@@ -50,6 +57,7 @@ class MemoryMap {
     std::string why;
   };
   std::vector<Mapped> mapped_;
+  AccessListener listener_;
 };
 
 }  // namespace sim

@@ -26,15 +26,15 @@ bool in_flash(std::uint32_t address, std::uint32_t bytes) {
 
 }  // namespace
 
-void boot_from_flash(Machine& machine, const std::vector<const hw::HostProgram*>& programs) {
+std::optional<BootEntry> read_boot_header(Machine& machine) {
   if (word_at(kFlash.base) != kConfigBlockTag) {
     machine.fault("boot ROM: no FlexSPI configuration block (tag \"FCFB\") at " + hex32(kFlash.base) +
                   ": the flash holds no bootable image");
-    return;
+    return std::nullopt;
   }
   if (word_at(kIvtAddress) != kIvtHeader || word_at(kIvtAddress + 0x14) != kIvtAddress) {
     machine.fault("boot ROM: no image vector table at " + hex32(kIvtAddress));
-    return;
+    return std::nullopt;
   }
   // The ROM reads the entry's first two words, the stack pointer and the reset vector: both must
   // be in the flash before either is read.
@@ -42,22 +42,28 @@ void boot_from_flash(Machine& machine, const std::vector<const hw::HostProgram*>
   if (!in_flash(entry, 8)) {
     machine.fault("boot ROM: bad boot header: the image vector table at " + hex32(kIvtAddress) + " names entry " +
                   hex32(entry) + ", whose stack pointer and reset vector do not lie in the flash");
-    return;
+    return std::nullopt;
   }
   if (!in_flash(word_at(entry + 4) & ~1u, 2)) {
     machine.fault("boot ROM: bad boot header: the image vector table at " + hex32(kIvtAddress) + " names entry " +
                   hex32(entry) + ", whose reset vector " + hex32(word_at(entry + 4)) + " is not in the flash");
-    return;
+    return std::nullopt;
   }
+  return BootEntry{entry, word_at(entry), word_at(entry + 4)};
+}
+
+void boot_from_flash(Machine& machine, const std::vector<const hw::HostProgram*>& programs) {
+  const auto entry = read_boot_header(machine);
+  if (!entry) return;
   for (const hw::HostProgram* program : programs) {
-    if (program->vector_table_address != entry) continue;
-    machine.cpu().set_msp(word_at(entry));
+    if (program->vector_table_address != entry->vector_table) continue;
+    machine.cpu().set_msp(entry->stack_pointer);
     machine.cpu().set_thread_context(program->name);
     program->vectors[1]();
     return;
   }
-  machine.fault("boot ROM: the image vector table at " + hex32(kIvtAddress) + " names entry " + hex32(entry) +
-                ", but no program of this build is linked there");
+  machine.fault("boot ROM: the image vector table at " + hex32(kIvtAddress) + " names entry " +
+                hex32(entry->vector_table) + ", but no program of this build is linked there");
 }
 
 }  // namespace sim

@@ -7,8 +7,8 @@
 namespace sim {
 
 const char* const kUsage =
-    "usage: rt1052-sim [--until WHEN] [--bus-trace FILE] [--trace-reads] [--touch-script FILE]\n"
-    "                  [--frames DIR] [--screenshot WHEN:FILE]... [--window]\n"
+    "usage: rt1052-sim [--arm [FLASH_BIN]] [--until WHEN] [--bus-trace FILE] [--trace-reads]\n"
+    "                  [--touch-script FILE] [--frames DIR] [--screenshot WHEN:FILE]... [--window]\n"
     "WHEN:  handoff | main | scheduler | ms:N | frame:N      (virtual time since power-on)\n";
 
 namespace {
@@ -90,7 +90,8 @@ std::optional<When> Options::stop_at() const {
   return When{When::Kind::Ms, 10000};
 }
 
-std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error) {
+std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error,
+                                     const std::string& default_flash_image) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -101,7 +102,10 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
       }
       return std::string_view(argv[++i]);
     };
-    if (arg == "--until") {
+    if (arg == "--arm") {
+      const bool named = i + 1 < argc && argv[i + 1][0] != '-';
+      options.arm = named ? std::string(argv[++i]) : default_flash_image;
+    } else if (arg == "--until") {
       const auto text = value();
       if (!text) return std::nullopt;
       std::string reason;

@@ -38,6 +38,8 @@ struct Screenshot {
 std::optional<Screenshot> parse_screenshot(std::string_view text, std::string& error);
 
 struct Options {
+  // ARM mode: the flash image whose code the emulated core runs.
+  std::optional<std::string> arm;
   std::optional<When> until;
   std::string bus_trace;
   bool trace_reads = false;
@@ -51,8 +53,10 @@ struct Options {
   std::optional<When> stop_at() const;
 };
 
-// Returns the options, or nothing with `error` set (the caller prints the usage).
-std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error);
+// Returns the options, or nothing with `error` set (the caller prints the usage). `--arm` without
+// a file takes `default_flash_image`.
+std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error,
+                                     const std::string& default_flash_image = {});
 
 extern const char* const kUsage;
 

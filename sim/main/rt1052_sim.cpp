@@ -1,7 +1,10 @@
-// rt1052-sim: boots the firmware as the board would, on the simulated chip.
+// rt1052-sim: boots the firmware as the board would, on the simulated chip: the host build of
+// its sources, or (--arm) the target build's flash image on an emulated core.
 #include <cstdio>
+#include <functional>
 #include <optional>
 
+#include "arm_system.h"
 #include "options.h"
 #include "png.h"
 #include "run.h"
@@ -10,9 +13,56 @@
 #include "trace.h"
 #include "window.h"
 
+namespace {
+
+// Powers on `system` (a System or an ArmSystem) with the options' tools attached; `time_detail`
+// adds to the summary's virtual time.
+template <typename PoweredBoard>
+int power_on(PoweredBoard& system, const sim::Options& options, std::vector<sim::TouchAction> touches,
+             std::function<std::string()> time_detail) {
+  std::string error;
+  sim::Machine& machine = system.machine();
+  sim::TouchScriptPlayer finger(machine.scheduler(), system.board().touch_panel(), std::move(touches));
+
+  sim::BusTrace trace;
+  if (!options.bus_trace.empty() && !trace.open(machine, options.bus_trace, options.trace_reads, error)) {
+    std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
+    return 64;
+  }
+
+  sim::Run run(machine, options.stop_at());
+  if (time_detail) run.detail_time(std::move(time_detail));
+  run.on_end([&trace] { return trace.close(); });
+  trace.on_failure([&run] { run.stop(sim::kExitIncomplete, "the bus trace could not be written"); });
+  system.on_application_milestone([&run](hw::Milestone milestone) {
+    run.reach(milestone == hw::Milestone::Main ? sim::When::Kind::Main : sim::When::Kind::Scheduler);
+  });
+  system.on_handoff([&run] { run.reach(sim::When::Kind::Handoff); });
+
+  sim::LcdPanel& panel = system.board().lcdif().panel();
+  if (!sim::record_panel(run, panel, options, error)) {
+    std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
+    return 64;
+  }
+  std::optional<sim::Window> window;
+  if (options.window) {
+    window.emplace(machine, panel, system.board().touch_panel());
+    if (!window->open(error)) {
+      std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
+      return 64;
+    }
+    window->on_close([&run, &options] {
+      run.stop(options.until ? sim::kExitIncomplete : sim::kExitReached, "window closed");
+    });
+  }
+  system.power_on();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string error;
-  const auto options = sim::parse_options(argc, argv, error);
+  const auto options = sim::parse_options(argc, argv, error, FW_TARGET_BUILD_DIR "/flash.bin");
   if (!options) {
     std::fprintf(stderr, "rt1052-sim: %s\n%s", error.c_str(), sim::kUsage);
     return 64;
@@ -27,39 +77,15 @@ int main(int argc, char** argv) {
     touches = std::move(*script);
   }
 
-  sim::System system;
-  sim::Machine& machine = system.machine();
-  sim::TouchScriptPlayer finger(machine.scheduler(), system.board().touch_panel(), std::move(touches));
-
-  sim::BusTrace trace;
-  if (!options->bus_trace.empty() && !trace.open(machine, options->bus_trace, options->trace_reads, error)) {
-    std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
-    return 64;
-  }
-
-  sim::Run run(machine, options->stop_at());
-  run.on_end([&trace] { return trace.close(); });
-  trace.on_failure([&run] { run.stop(sim::kExitIncomplete, "the bus trace could not be written"); });
-  system.on_application_milestone([&run](hw::Milestone milestone) {
-    run.reach(milestone == hw::Milestone::Main ? sim::When::Kind::Main : sim::When::Kind::Scheduler);
-  });
-  system.on_handoff([&run] { run.reach(sim::When::Kind::Handoff); });
-
-  sim::LcdPanel& panel = system.board().lcdif().panel();
-  if (!sim::record_panel(run, panel, *options, error)) {
-    std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
-    return 64;
-  }
-  std::optional<sim::Window> window;
-  if (options->window) {
-    window.emplace(machine, panel, system.board().touch_panel());
-    if (!window->open(error)) {
+  if (options->arm) {
+    sim::ArmSystem system;
+    if (!system.load(*options->arm, error)) {
       std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
       return 64;
     }
-    window->on_close([&run, &options] {
-      run.stop(options->until ? sim::kExitIncomplete : sim::kExitReached, "window closed");
-    });
+    return power_on(system, *options, std::move(touches),
+                    [&system] { return "in " + std::to_string(system.core().instructions()) + " instructions"; });
   }
-  system.power_on();
+  sim::System system;
+  return power_on(system, *options, std::move(touches), nullptr);
 }

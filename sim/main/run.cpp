@@ -49,7 +49,8 @@ void Run::arrive(const When& when) {
 std::string Run::summary(const std::string& why) const {
   char text[64];
   std::snprintf(text, sizeof text, "%.3f ms", static_cast<double>(machine_.now()) * 1000.0 / kCoreClockHz);
-  return std::string("rt1052-sim: ") + text + " of virtual time, " + std::to_string(frames_) +
+  const std::string detail = time_detail_ ? " " + time_detail_() : std::string();
+  return std::string("rt1052-sim: ") + text + " of virtual time" + detail + ", " + std::to_string(frames_) +
          " frames shown, stopped: " + why + task_shares();
 }
 

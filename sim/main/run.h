@@ -37,6 +37,8 @@ class Run {
 
   [[noreturn]] void stop(int exit_code, const std::string& why);
   std::string summary(const std::string& why) const;
+  // What the summary says behind the virtual time ("in 1234 instructions").
+  void detail_time(std::function<std::string()> detail) { time_detail_ = std::move(detail); }
 
  private:
   struct Moment {
@@ -53,6 +55,7 @@ class Run {
   std::optional<When> until_;
   std::string task_shares() const;
 
+  std::function<std::string()> time_detail_;
   std::uint64_t frames_ = 0;
   std::vector<Moment> moments_;
   std::vector<std::uint64_t> scheduled_ms_;

@@ -1,0 +1,243 @@
+#include "arm_core.h"
+
+#include "text.h"
+
+namespace sim {
+
+namespace {
+
+constexpr std::uint32_t kPeripheralBase = 0x40000000u, kPeripheralSize = 0x00400000u;
+constexpr std::uint32_t kPrivateBase = 0xE0000000u, kPrivateSize = 0x00100000u;
+constexpr std::uint16_t kWfi = 0xBF30u;
+constexpr std::uint8_t kSemihosting = 0xABu;
+constexpr std::uint32_t kXpsrThumb = 1u << 24;
+
+std::uint16_t halfword_at(std::uint32_t address) {
+  std::uint16_t value;
+  std::memcpy(&value, TargetMemory::host(address), sizeof value);
+  return value;
+}
+
+bool wide(std::uint16_t first_halfword) { return (first_halfword >> 11) >= 0x1Du; }
+
+// The Thumb instructions in a block of code that the engine is about to run.
+std::uint32_t thumb_instructions(std::uint32_t address, std::uint32_t bytes) {
+  std::uint32_t count = 0;
+  for (std::uint32_t at = 0; at + 1 < bytes; ++count) at += wide(halfword_at(address + at)) ? 4u : 2u;
+  return count;
+}
+
+// The code and the default memory map's execute-never ranges: peripherals and the system space.
+bool execute_never(std::uint32_t address) {
+  return (address >= 0x40000000u && address < 0x60000000u) || address >= 0xA0000000u;
+}
+
+}  // namespace
+
+ArmCore::ArmCore(Machine& machine, MemoryMap& memory, const ScbModel& scb)
+    : machine_(machine),
+      cpu_(machine.cpu()),
+      memory_(engine_, memory),
+      exceptions_(engine_, memory_, machine.cpu(), scb, [this](const std::string& message) { fault(message); }),
+      windows_{IoWindow{this, kPeripheralBase, kPeripheralSize}, IoWindow{this, kPrivateBase, kPrivateSize}},
+      block_counts_(kBlockCounts) {
+  cpu_.set_external_core(true);
+  machine_.set_code_position([this] { return "PC " + hex32(engine_.read(CoreRegister::Pc)); });
+}
+
+ArmCore::~ArmCore() {
+  machine_.set_code_position(nullptr);
+  cpu_.set_external_core(false);
+}
+
+bool ArmCore::open(std::string& error) {
+  if (!engine_.open(error)) return false;
+  for (const MemoryRegion& region : {kDtcm, kOcram, kFlash, kSdram}) {
+    if (!memory_.map(region, error)) return false;
+  }
+  for (IoWindow& w : windows_) {
+    if (!engine_.map_io(w.base, w.size, on_io_read, on_io_write, &w, error)) return false;
+  }
+  return engine_.hook(UC_HOOK_BLOCK, reinterpret_cast<void*>(on_block), this, error) &&
+         engine_.hook(UC_HOOK_INTR, reinterpret_cast<void*>(on_interrupt), this, error) &&
+         engine_.hook(UC_HOOK_INSN_INVALID, reinterpret_cast<void*>(on_invalid_instruction), this, error) &&
+         engine_.hook(UC_HOOK_MEM_INVALID, reinterpret_cast<void*>(on_invalid_memory), this, error);
+}
+
+void ArmCore::reset(std::uint32_t stack_pointer, std::uint32_t entry) {
+  using R = CoreRegister;
+  static constexpr R kReset[] = {R::Control, R::Xpsr, R::Msp, R::Primask, R::Basepri, R::Faultmask, R::Pc};
+  const std::uint32_t values[] = {0, kXpsrThumb, stack_pointer, 0, 0, 0, entry | 1u};
+  engine_.write(kReset, values, 7);
+}
+
+void ArmCore::at(std::uint32_t begin, std::uint32_t end, std::function<void()> action) {
+  watches_.push_back(Watch{begin, end, std::move(action)});
+}
+
+bool ArmCore::read(std::uint32_t address, void* to, std::uint32_t bytes) const {
+  if (!memory_.readable(address, bytes)) return false;
+  std::memcpy(to, TargetMemory::host(address), bytes);
+  return true;
+}
+
+// ---- running --------------------------------------------------------------------------------
+
+void ArmCore::run() {
+  stopped_ = false;
+  while (!stopped_) {
+    const uc_err error = engine_.run(engine_.read(CoreRegister::Pc));
+    if (stopped_) return;
+    const std::uint32_t pc = engine_.read(CoreRegister::Pc);
+    if (error != UC_ERR_OK) {
+      fault(std::string("the emulator stopped: ") + uc_strerror(error));
+    } else if (halfword_at(pc - 2) != kWfi) {
+      fault("the emulator stopped for no known reason");
+    } else {
+      sleep();  // taken at the next block start
+    }
+  }
+}
+
+void ArmCore::stop() {
+  stopped_ = true;
+  engine_.stop();
+}
+
+void ArmCore::fault(const std::string& message) {
+  machine_.fault(message);
+  stop();
+}
+
+void ArmCore::block(std::uint32_t address, std::uint32_t size) {
+  const bool resumed_here = resumed_at_ == address;
+  resumed_at_ = 0;
+  for (std::size_t i = 0; i < watches_.size() && !stopped_; ++i) {
+    if (address - watches_[i].begin < watches_[i].end - watches_[i].begin) watches_[i].action();
+  }
+  if (stopped_) {
+    engine_.stop();
+    return;
+  }
+  if (cpu_.highest_pending() != 0 && take_due(address)) return;
+  if (address == idle_wait_ && !resumed_here) {
+    if (!sleep() || take_due(address)) return;
+  }
+  const std::uint32_t count = instructions_in(address, size);
+  instructions_ += count;
+  machine_.scheduler().advance(count * kInstructionCycles);
+}
+
+std::uint32_t ArmCore::instructions_in(std::uint32_t address, std::uint32_t bytes) {
+  BlockCount& known = block_counts_[(address >> 1) % kBlockCounts];
+  if (known.address != address || known.bytes != bytes) known = {address, bytes, thumb_instructions(address, bytes)};
+  return known.instructions;
+}
+
+bool ArmCore::take_due(std::uint32_t return_address) {
+  const int exception = exceptions_.due();
+  if (exception == 0) return false;
+  exceptions_.enter(exception, return_address);
+  return true;
+}
+
+// Until an exception could preempt, PRIMASK aside: a masked one ends the sleep without being
+// taken.
+bool ArmCore::sleep() {
+  Scheduler& scheduler = machine_.scheduler();
+  const int level = exceptions_.execution_priority(true);
+  for (;;) {
+    const int pending = cpu_.highest_pending();
+    if (pending != 0 && cpu_.group_priority(pending) < level) return true;
+    if (!scheduler.has_events()) {
+      fault("lock-up: the core waits for an interrupt and no event will ever come");
+      return false;
+    }
+    scheduler.advance_to(scheduler.next_event_time());
+    if (stopped_) return false;
+  }
+}
+
+// ---- what the engine reports ----------------------------------------------------------------
+
+void ArmCore::supervisor_call(std::uint32_t pc) {
+  const unsigned number = halfword_at(pc - 2) & 0xFFu;
+  cpu_.set_pending(kSvCall);
+  const int level = exceptions_.execution_priority();
+  if (cpu_.group_priority(kSvCall) >= level) {
+    cpu_.clear_pending(kSvCall);
+    fault("SVC " + std::to_string(number) + " at execution priority " + std::to_string(level) +
+          " cannot be taken: escalated to " + exceptions_.escalation(kHardFault));
+    return;
+  }
+  take_due(pc);
+}
+
+void ArmCore::breakpoint(std::uint32_t pc) {
+  const unsigned number = halfword_at(pc) & 0xFFu;
+  if (number != kSemihosting) {
+    fault("breakpoint BKPT " + std::to_string(number) + " executed with no debugger attached: " +
+          exceptions_.escalation(kHardFault));
+    return;
+  }
+  const std::uint32_t result = machine_.semihosting(engine_.read(CoreRegister::R0), engine_.read(CoreRegister::R1));
+  if (stopped_) return;
+  static constexpr CoreRegister kResult[] = {CoreRegister::R0, CoreRegister::Pc};
+  const std::uint32_t values[] = {result, (pc + 2) | 1u};
+  engine_.write(kResult, values, 2);
+}
+
+void ArmCore::on_block(uc_engine*, std::uint64_t address, std::uint32_t size, void* core) {
+  static_cast<ArmCore*>(core)->block(static_cast<std::uint32_t>(address), size);
+}
+
+void ArmCore::on_interrupt(uc_engine*, std::uint32_t number, void* core) {
+  auto& self = *static_cast<ArmCore*>(core);
+  const std::uint32_t pc = self.engine_.read(CoreRegister::Pc);
+  switch (number) {
+    case kUnicornSvc: self.supervisor_call(pc); break;
+    case kUnicornBreakpoint: self.breakpoint(pc); break;
+    case kUnicornExceptionReturn:
+      if (self.exceptions_.leave(pc | 1u)) self.resumed_at_ = self.engine_.read(CoreRegister::Pc) & ~1u;
+      break;
+    default: self.fault("the emulator raised its processor exception " + std::to_string(number)); break;
+  }
+}
+
+bool ArmCore::on_invalid_instruction(uc_engine*, void* core) {
+  auto& self = *static_cast<ArmCore*>(core);
+  const std::uint32_t pc = self.engine_.read(CoreRegister::Pc);
+  if ((self.engine_.read(CoreRegister::Xpsr) & kXpsrThumb) == 0) {
+    self.fault("branch to Arm state, which the core does not have: " + self.exceptions_.escalation(kUsageFault));
+    return false;
+  }
+  const std::uint16_t first = halfword_at(pc);
+  std::string text = hex32(first).substr(6);
+  if (wide(first)) text = hex32(first).substr(6) + " " + hex32(halfword_at(pc + 2)).substr(6);
+  self.fault("undefined instruction " + text + ": " + self.exceptions_.escalation(kUsageFault));
+  return false;
+}
+
+bool ArmCore::on_invalid_memory(uc_engine*, uc_mem_type type, std::uint64_t address, int size, std::int64_t,
+                                void* core) {
+  auto& self = *static_cast<ArmCore*>(core);
+  const auto at = static_cast<std::uint32_t>(address);
+  const bool fetch = type == UC_MEM_FETCH_UNMAPPED || type == UC_MEM_FETCH_PROT;
+  const bool write = type == UC_MEM_WRITE_UNMAPPED || type == UC_MEM_WRITE_PROT;
+  const std::string what = fetch ? "instruction fetch from" : std::to_string(size * 8) + (write ? "-bit write to" : "-bit read of");
+  self.fault(what + " " + hex32(at) + ": " + self.memory_.describe(at) + ": " +
+             self.exceptions_.escalation(fetch && execute_never(at) ? kMemManage : kBusFault));
+  return false;
+}
+
+std::uint64_t ArmCore::on_io_read(uc_engine*, std::uint64_t offset, unsigned size, void* window) {
+  const auto& w = *static_cast<IoWindow*>(window);
+  return w.core->machine_.read(w.base + static_cast<std::uint32_t>(offset), size * 8);
+}
+
+void ArmCore::on_io_write(uc_engine*, std::uint64_t offset, unsigned size, std::uint64_t value, void* window) {
+  const auto& w = *static_cast<IoWindow*>(window);
+  w.core->machine_.write(w.base + static_cast<std::uint32_t>(offset), size * 8, static_cast<std::uint32_t>(value));
+}
+
+}  // namespace sim

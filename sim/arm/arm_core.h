@@ -1,0 +1,117 @@
+// The emulated Cortex-M7 of ARM mode: the target build's machine code, executed by libunicorn
+// against the same Machine as host mode. Register accesses reach the models through the bus (the
+// peripheral and private peripheral windows), memory accesses go to the chip's memories at their
+// addresses under the memory map's rules, and the exception model on top of the engine takes the
+// exceptions the Cpu has pending.
+//
+// Time comes from the instructions executed (see the cost model below), charged when a block of
+// them starts; pending exceptions are taken at block starts, which are fixed by the code, so a run
+// with the same inputs takes the same course. WFI, and the start of the idle wait if one is
+// named, sleep until the next event that makes an exception due.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "exceptions.h"
+#include "machine.h"
+#include "memory_map.h"
+#include "scb.h"
+#include "target_memory.h"
+
+namespace sim {
+
+// The cost model: one core clock per instruction, whatever it does; a register access adds
+// kRegisterAccessCycles (in Machine), an exception entry kExceptionEntryCycles, a return
+// kExceptionReturnCycles and a tail-chain kTailChainCycles (in ExceptionModel).
+inline constexpr Cycles kInstructionCycles = 1;
+
+class ArmCore {
+ public:
+  // `memory` has mapped the chip's memories; the SCB model tells which faults are enabled.
+  ArmCore(Machine& machine, MemoryMap& memory, const ScbModel& scb);
+  ~ArmCore();
+  ArmCore(const ArmCore&) = delete;
+  ArmCore& operator=(const ArmCore&) = delete;
+
+  // Starts the engine with the memories and the two register windows; false with `error` set.
+  bool open(std::string& error);
+
+  std::uint32_t reg(CoreRegister reg) const { return engine_.read(reg); }
+  void set_reg(CoreRegister reg, std::uint32_t value) { engine_.write(reg, value); }
+  // The core as reset leaves it: privileged thread mode on the main stack, nothing masked.
+  void reset(std::uint32_t stack_pointer, std::uint32_t entry);
+
+  // Calls `action` whenever a block of code starts inside [begin, end).
+  void at(std::uint32_t begin, std::uint32_t end, std::function<void()> action);
+  // The function where the idle task waits: arriving there counts as a WFI.
+  void set_idle_wait(std::uint32_t address) { idle_wait_ = address; }
+  // Called whenever an exception returns to thread mode.
+  void on_thread_resume(std::function<void()> action) { exceptions_.on_thread_resume(std::move(action)); }
+
+  // Executes until stop(). A fault is reported through the machine, which ends the run unless a
+  // handler of its own returns; the core stops then.
+  void run();
+  void stop();
+
+  std::uint64_t instructions() const { return instructions_; }
+  std::uint64_t exceptions_taken() const { return exceptions_.taken(); }
+  bool in_handler() const { return exceptions_.in_handler(); }
+  // Copies `bytes` from readable memory at `address`; false if any of them is not.
+  bool read(std::uint32_t address, void* to, std::uint32_t bytes) const;
+
+ private:
+  struct Watch {
+    std::uint32_t begin;
+    std::uint32_t end;
+    std::function<void()> action;
+  };
+  struct IoWindow {
+    ArmCore* core;
+    std::uint32_t base;
+    std::uint32_t size;
+  };
+  // The instruction count of a block of code, remembered by where it starts (the code does not
+  // change while it runs).
+  struct BlockCount {
+    std::uint32_t address;
+    std::uint32_t bytes;
+    std::uint32_t instructions;
+  };
+  static constexpr std::size_t kBlockCounts = 4096;
+
+  static void on_block(uc_engine*, std::uint64_t address, std::uint32_t size, void* core);
+  static void on_interrupt(uc_engine*, std::uint32_t number, void* core);
+  static bool on_invalid_instruction(uc_engine*, void* core);
+  static bool on_invalid_memory(uc_engine*, uc_mem_type type, std::uint64_t address, int size, std::int64_t,
+                                void* core);
+  static std::uint64_t on_io_read(uc_engine*, std::uint64_t offset, unsigned size, void* window);
+  static void on_io_write(uc_engine*, std::uint64_t offset, unsigned size, std::uint64_t value, void* window);
+
+  void block(std::uint32_t address, std::uint32_t size);
+  std::uint32_t instructions_in(std::uint32_t address, std::uint32_t bytes);
+  bool take_due(std::uint32_t return_address);
+  bool sleep();
+  void supervisor_call(std::uint32_t pc);
+  void breakpoint(std::uint32_t pc);
+  void fault(const std::string& message);
+
+  Machine& machine_;
+  Cpu& cpu_;
+  Engine engine_;
+  TargetMemory memory_;
+  ExceptionModel exceptions_;
+  std::array<IoWindow, 2> windows_;
+  std::vector<Watch> watches_;
+  std::vector<BlockCount> block_counts_;
+  std::uint32_t idle_wait_ = 0;
+  std::uint32_t resumed_at_ = 0;  // where the last exception return went, until the next block
+  bool stopped_ = false;
+  std::uint64_t instructions_ = 0;
+};
+
+}  // namespace sim

@@ -1,0 +1,69 @@
+// libunicorn's Cortex-M7 behind a small interface: the engine, its memory windows, the core
+// registers by name, and the hooks through which it reports blocks, processor exceptions,
+// invalid instructions and invalid memory accesses.
+//
+// What unicorn's M-profile core does itself and what it leaves to us (observed on 2.0.1): it
+// executes Thumb code with the FPU and keeps MSP, PSP, CONTROL (SPSEL swaps the stack pointer
+// in thread mode; FPCA is set by floating-point instructions), PRIMASK, BASEPRI and FAULTMASK,
+// but masks nothing with them. It takes no exception: SVC, BKPT and an exception return (a load
+// of 0xFFFFFFxx into the PC, in either mode) come to the interrupt hook; UDF, WFE and a branch
+// to Arm state come to the invalid-instruction hook; WFI ends emulation behind it. Writing the
+// PC from a hook restarts emulation there at once.
+#pragma once
+
+#include <unicorn/unicorn.h>
+
+#include <cstdint>
+#include <string>
+
+namespace sim {
+
+enum class CoreRegister : std::uint8_t {
+  R0, R1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R11, R12, Sp, Lr, Pc,
+  Xpsr, Msp, Psp, Control, Primask, Basepri, Faultmask, Fpscr,
+};
+
+// Processor exceptions as unicorn numbers them in the interrupt hook.
+inline constexpr std::uint32_t kUnicornSvc = 2;
+inline constexpr std::uint32_t kUnicornBreakpoint = 7;
+inline constexpr std::uint32_t kUnicornExceptionReturn = 8;
+
+class Engine {
+ public:
+  Engine() = default;
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // A Cortex-M7 in Thumb state; false with `error` set when unicorn refuses.
+  bool open(std::string& error);
+
+  // `bytes` of host memory at `host` appear at `address`, readable, writable and executable.
+  bool map(std::uint32_t address, std::uint32_t bytes, void* host, std::string& error);
+  // Accesses to [address, address + bytes) go to `read` and `write` with `context`.
+  bool map_io(std::uint32_t address, std::uint32_t bytes, uc_cb_mmio_read_t read, uc_cb_mmio_write_t write,
+              void* context, std::string& error);
+  // UC_PROT_* flags for a mapped range.
+  void protect(std::uint32_t address, std::uint32_t bytes, std::uint32_t flags);
+
+  std::uint32_t read(CoreRegister reg) const;
+  void write(CoreRegister reg, std::uint32_t value);
+  // Several at once, in the order given.
+  void read(const CoreRegister* regs, std::uint32_t* values, int count) const;
+  void write(const CoreRegister* regs, const std::uint32_t* values, int count);
+  // d0-d7, which hold s0-s15.
+  void read_low_fp(std::uint64_t (&d)[8]) const;
+  void write_low_fp(const std::uint64_t (&d)[8]);
+
+  // Adds a hook over the whole address space; `callback` has unicorn's type for `type`.
+  bool hook(int type, void* callback, void* context, std::string& error);
+
+  // Runs from `pc` (Thumb) until stop(), an error, or a WFI; returns unicorn's verdict.
+  uc_err run(std::uint32_t pc);
+  void stop();
+
+ private:
+  uc_engine* uc_ = nullptr;
+};
+
+}  // namespace sim

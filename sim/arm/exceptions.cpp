@@ -1,0 +1,239 @@
+#include "exceptions.h"
+
+#include <algorithm>
+
+#include "text.h"
+
+namespace sim {
+
+namespace {
+
+constexpr std::uint32_t kBasicFrame = 0x20u;
+constexpr std::uint32_t kExtendedFrame = 0x68u;  // with s0-s15, FPSCR and a reserved word
+constexpr std::uint32_t kFpscrSlot = 0x60u;
+constexpr std::uint32_t kXpsrThumb = 1u << 24;
+constexpr std::uint32_t kXpsrPadded = 1u << 9;
+constexpr std::uint32_t kIpsr = 0x1FFu;
+constexpr std::uint32_t kControlSpsel = 1u << 1;
+constexpr std::uint32_t kControlFpca = 1u << 2;
+constexpr std::uint32_t kExcReturnOnes = 0xFFFFFFE0u;  // bits 31..5 of every EXC_RETURN value
+constexpr std::uint32_t kExcReturnBasicFrame = 1u << 4;
+constexpr std::uint32_t kExcReturnThread = 1u << 3;
+constexpr std::uint32_t kExcReturnProcessStack = 1u << 2;
+constexpr std::uint32_t kBasepriImplemented = 0xF0u;
+
+// SHCSR's enable bit of a configurable fault.
+std::uint32_t enable_bit(int fault) {
+  switch (fault) {
+    case kMemManage: return 1u << 16;
+    case kBusFault: return 1u << 17;
+    case kUsageFault: return 1u << 18;
+    default: return 0;
+  }
+}
+
+const char* fault_name(int fault) {
+  switch (fault) {
+    case kMemManage: return "MemManage";
+    case kBusFault: return "BusFault";
+    case kUsageFault: return "UsageFault";
+    default: return "HardFault";
+  }
+}
+
+bool valid_exc_return(std::uint32_t value) {
+  const std::uint32_t mode = value & 0xFu;
+  return (value & kExcReturnOnes) == kExcReturnOnes && (mode == 0x1u || mode == 0x9u || mode == 0xDu);
+}
+
+}  // namespace
+
+ExceptionModel::ExceptionModel(Engine& engine, TargetMemory& memory, Cpu& cpu, const ScbModel& scb, Report fault)
+    : engine_(engine), memory_(memory), cpu_(cpu), scb_(scb), fault_(std::move(fault)) {}
+
+// ---- priorities -----------------------------------------------------------------------------
+
+int ExceptionModel::execution_priority(bool ignore_primask) const {
+  int level = kThreadPriority;
+  for (const int e : active_) level = std::min(level, cpu_.group_priority(e));
+  static constexpr CoreRegister kMasks[] = {CoreRegister::Basepri, CoreRegister::Primask, CoreRegister::Faultmask};
+  std::uint32_t masks[3];
+  engine_.read(kMasks, masks, 3);
+  const std::uint32_t basepri = masks[0] & kBasepriImplemented;
+  if (basepri != 0) level = std::min(level, cpu_.group_of_value(basepri));
+  if ((masks[1] & 1u) != 0 && !ignore_primask) level = std::min(level, 0);
+  if ((masks[2] & 1u) != 0) level = std::min(level, -1);
+  return level;
+}
+
+int ExceptionModel::due(bool ignore_primask) const {
+  const int e = cpu_.highest_pending();
+  return e != 0 && cpu_.group_priority(e) < execution_priority(ignore_primask) ? e : 0;
+}
+
+std::string ExceptionModel::escalation(int configurable) const {
+  const int level = execution_priority();
+  std::string text = fault_name(configurable);
+  if (configurable != kHardFault) {
+    const bool enabled = (scb_.shcsr_enables() & enable_bit(configurable)) != 0;
+    if (enabled && cpu_.group_priority(configurable) < level) return text;
+    text += ", escalated to HardFault";
+  }
+  if (cpu_.group_priority(kHardFault) >= level) text += ", which cannot be taken: lock-up";
+  return text;
+}
+
+// ---- entry ----------------------------------------------------------------------------------
+
+bool ExceptionModel::enter(int exception, std::uint32_t return_address) {
+  using R = CoreRegister;
+  static constexpr R kSaved[] = {R::R0, R::R1, R::R2, R::R3, R::R12, R::Lr, R::Xpsr, R::Control, R::Msp, R::Psp};
+  std::uint32_t r[10];
+  engine_.read(kSaved, r, 10);
+  const std::uint32_t xpsr = r[6];
+  const std::uint32_t control = r[7];
+  const bool thread = active_.empty();
+  const bool process_stack = thread && (control & kControlSpsel) != 0;
+  const bool fp = (control & kControlFpca) != 0;
+  const std::uint32_t sp = process_stack ? r[9] : r[8];
+  const std::uint32_t size = fp ? kExtendedFrame : kBasicFrame;
+  const std::uint32_t frame = (sp - size) & ~4u;
+
+  if (!memory_.writable(frame, size)) {
+    fault_("entry of " + cpu_.exception_name(exception) + ": its frame at " + hex32(frame) + " on the " +
+           (process_stack ? "process" : "main") + " stack cannot be written, " + memory_.describe(frame) + ": " +
+           escalation(kBusFault));
+    return false;
+  }
+  for (int i = 0; i < 6; ++i) TargetMemory::store(frame + 4u * i, r[i]);
+  TargetMemory::store(frame + 24, return_address & ~1u);
+  TargetMemory::store(frame + 28, (xpsr & ~kXpsrPadded) | ((sp & 4u) != 0 ? kXpsrPadded : 0u));
+  if (fp) {
+    std::uint64_t d[8];
+    engine_.read_low_fp(d);
+    for (int i = 0; i < 8; ++i) {
+      TargetMemory::store(frame + kBasicFrame + 8u * i, static_cast<std::uint32_t>(d[i]));
+      TargetMemory::store(frame + kBasicFrame + 8u * i + 4u, static_cast<std::uint32_t>(d[i] >> 32));
+    }
+    TargetMemory::store(frame + kFpscrSlot, engine_.read(R::Fpscr));
+  }
+  engine_.write(process_stack ? R::Psp : R::Msp, frame);
+  const std::uint32_t exc_return = kExcReturnOnes | 0x1u | (fp ? 0u : kExcReturnBasicFrame) |
+                                   (thread ? kExcReturnThread : 0u) | (process_stack ? kExcReturnProcessStack : 0u);
+
+  // An exception of higher priority that becomes pending while the frame is stacked takes the
+  // vector; the first one stays pending and follows by tail-chaining.
+  cpu_.scheduler().advance(kExceptionEntryCycles);
+  const int latest = cpu_.highest_pending();
+  return start_handler(latest != 0 ? latest : exception, exc_return);
+}
+
+std::uint32_t ExceptionModel::vector(int exception, bool& ok) {
+  const std::uint32_t slot = cpu_.vtor() + 4u * static_cast<std::uint32_t>(exception);
+  ok = false;
+  if (!memory_.readable(slot, 4)) {
+    fault_(cpu_.exception_name(exception) + " taken, but its vector at " + hex32(slot) + " cannot be read, " +
+           memory_.describe(slot) + ": HardFault");
+    return 0;
+  }
+  const std::uint32_t handler = TargetMemory::load(slot);
+  if ((handler & 1u) == 0) {
+    fault_(cpu_.exception_name(exception) + " taken, but its vector at " + hex32(slot) + " holds " + hex32(handler) +
+           ", no Thumb handler: " + escalation(kUsageFault));
+    return 0;
+  }
+  ok = true;
+  return handler;
+}
+
+// Handler mode on the main stack without floating-point context: CONTROL is written while the
+// core may still be in thread mode, so that the engine swaps the stack pointers.
+bool ExceptionModel::start_handler(int exception, std::uint32_t exc_return) {
+  bool ok = false;
+  const std::uint32_t handler = vector(exception, ok);
+  if (!ok) return false;
+  cpu_.acknowledge(exception);
+  active_.push_back(exception);
+  ++taken_;
+  using R = CoreRegister;
+  static constexpr R kHandlerState[] = {R::Control, R::Xpsr, R::Lr, R::Pc};
+  const std::uint32_t values[] = {engine_.read(R::Control) & ~(kControlSpsel | kControlFpca),
+                                  kXpsrThumb | static_cast<std::uint32_t>(exception), exc_return, handler};
+  engine_.write(kHandlerState, values, 4);
+  return true;
+}
+
+// ---- return ---------------------------------------------------------------------------------
+
+bool ExceptionModel::leave(std::uint32_t exc_return) {
+  if (active_.empty()) {
+    fault_("branch to " + hex32(exc_return) +
+           ", an exception return value, in thread mode: the address lies in the execute-never system region, " +
+           escalation(kMemManage));
+    return false;
+  }
+  const int returning = active_.back();
+  const bool to_thread = (exc_return & kExcReturnThread) != 0;
+  if (!valid_exc_return(exc_return) || to_thread != (active_.size() == 1)) {
+    fault_("return from " + cpu_.exception_name(returning) + " with EXC_RETURN " + hex32(exc_return) +
+           (valid_exc_return(exc_return) ? (to_thread ? ", to thread mode while an interrupted handler is active"
+                                                      : ", to handler mode with no interrupted handler")
+                                          : ", not an exception return value") +
+           ": " + escalation(kUsageFault));
+    return false;
+  }
+  active_.pop_back();
+  cpu_.complete(returning);
+  using R = CoreRegister;
+  if (returning != kNmi) engine_.write(R::Faultmask, 0);
+
+  if (const int next = due(); next != 0) {
+    cpu_.scheduler().advance(kTailChainCycles);
+    return start_handler(next, exc_return);
+  }
+
+  const bool process_stack = (exc_return & kExcReturnProcessStack) != 0;
+  const bool fp = (exc_return & kExcReturnBasicFrame) == 0;
+  const std::uint32_t frame = engine_.read(process_stack ? R::Psp : R::Msp);
+  const std::uint32_t size = fp ? kExtendedFrame : kBasicFrame;
+  if (!memory_.readable(frame, size)) {
+    fault_("return from " + cpu_.exception_name(returning) + ": its frame at " + hex32(frame) +
+           " cannot be read, " + memory_.describe(frame) + ": " + escalation(kBusFault));
+    return false;
+  }
+  std::uint32_t r[8];
+  for (int i = 0; i < 8; ++i) r[i] = TargetMemory::load(frame + 4u * i);
+  const std::uint32_t xpsr = r[7];
+  const std::uint32_t ipsr = xpsr & kIpsr;
+  const std::uint32_t expected = to_thread ? 0u : static_cast<std::uint32_t>(active_.back());
+  if (ipsr != expected || (xpsr & kXpsrThumb) == 0) {
+    fault_("return from " + cpu_.exception_name(returning) + ": the frame at " + hex32(frame) + " holds xPSR " +
+           hex32(xpsr) + (ipsr != expected ? ", whose exception number is not the one returned to"
+                                            : ", which leaves Thumb state") +
+           ": " + escalation(kUsageFault));
+    return false;
+  }
+  if (fp) {
+    std::uint64_t d[8];
+    for (int i = 0; i < 8; ++i) {
+      d[i] = TargetMemory::load(frame + kBasicFrame + 8u * i) |
+             std::uint64_t{TargetMemory::load(frame + kBasicFrame + 8u * i + 4u)} << 32;
+    }
+    engine_.write_low_fp(d);
+    engine_.write(R::Fpscr, TargetMemory::load(frame + kFpscrSlot));
+  }
+  const std::uint32_t sp = frame + size + ((xpsr & kXpsrPadded) != 0 ? 4u : 0u);
+  const std::uint32_t control = (engine_.read(R::Control) & ~(kControlSpsel | kControlFpca)) |
+                                (to_thread && process_stack ? kControlSpsel : 0u) | (fp ? kControlFpca : 0u);
+  // The xPSR first (thread mode again), then CONTROL, so that the engine picks the stack pointer
+  // that EXC_RETURN names.
+  const R restored[] = {R::Xpsr, R::Control, process_stack ? R::Psp : R::Msp, R::R0, R::R1,
+                        R::R2,   R::R3,      R::R12,                          R::Lr, R::Pc};
+  const std::uint32_t values[] = {xpsr & ~kXpsrPadded, control, sp, r[0], r[1], r[2], r[3], r[4], r[5], r[6] | 1u};
+  engine_.write(restored, values, 10);
+  cpu_.scheduler().advance(kExceptionReturnCycles);
+  if (to_thread && thread_resume_) thread_resume_();
+  return true;
+}
+
+}  // namespace sim
