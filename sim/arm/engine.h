@@ -4,8 +4,8 @@
 //
 // What unicorn's M-profile core does itself and what it leaves to us (observed on 2.0.1): it
 // executes Thumb code with the FPU and keeps MSP, PSP, CONTROL (SPSEL swaps the stack pointer
-// in thread mode; FPCA is set by floating-point instructions), PRIMASK, BASEPRI and FAULTMASK,
-// but masks nothing with them. It takes no exception: SVC, BKPT and an exception return (a load
+// in thread mode; floating-point instructions set FPCA together with bit 3, and without both
+// the next one resets FPSCR), PRIMASK, BASEPRI and FAULTMASK, but masks nothing with them. It takes no exception: SVC, BKPT and an exception return (a load
 // of 0xFFFFFFxx into the PC, in either mode) come to the interrupt hook; UDF, WFE and a branch
 // to Arm state come to the invalid-instruction hook; WFI ends emulation behind it. Writing the
 // PC from a hook restarts emulation there at once.

@@ -14,8 +14,12 @@ constexpr std::uint32_t kFpscrSlot = 0x60u;
 constexpr std::uint32_t kXpsrThumb = 1u << 24;
 constexpr std::uint32_t kXpsrPadded = 1u << 9;
 constexpr std::uint32_t kIpsr = 0x1FFu;
+constexpr std::uint32_t kControlUnprivileged = 1u << 0;
 constexpr std::uint32_t kControlSpsel = 1u << 1;
 constexpr std::uint32_t kControlFpca = 1u << 2;
+// The engine keeps a live floating-point context as FPCA with bit 3 (SFPA, which the M7 lacks);
+// without both it resets FPSCR at the next floating-point instruction.
+constexpr std::uint32_t kControlLiveFp = kControlFpca | 1u << 3;
 constexpr std::uint32_t kExcReturnOnes = 0xFFFFFFE0u;  // bits 31..5 of every EXC_RETURN value
 constexpr std::uint32_t kExcReturnBasicFrame = 1u << 4;
 constexpr std::uint32_t kExcReturnThread = 1u << 3;
@@ -157,7 +161,7 @@ bool ExceptionModel::start_handler(int exception, std::uint32_t exc_return) {
   ++taken_;
   using R = CoreRegister;
   static constexpr R kHandlerState[] = {R::Control, R::Xpsr, R::Lr, R::Pc};
-  const std::uint32_t values[] = {engine_.read(R::Control) & ~(kControlSpsel | kControlFpca),
+  const std::uint32_t values[] = {engine_.read(R::Control) & kControlUnprivileged,
                                   kXpsrThumb | static_cast<std::uint32_t>(exception), exc_return, handler};
   engine_.write(kHandlerState, values, 4);
   return true;
@@ -213,6 +217,14 @@ bool ExceptionModel::leave(std::uint32_t exc_return) {
            ": " + escalation(kUsageFault));
     return false;
   }
+  const std::uint32_t sp = frame + size + ((xpsr & kXpsrPadded) != 0 ? 4u : 0u);
+  const std::uint32_t control = (engine_.read(R::Control) & kControlUnprivileged) |
+                                (to_thread && process_stack ? kControlSpsel : 0u) | (fp ? kControlLiveFp : 0u);
+  // The xPSR first (thread mode again), then CONTROL, so that the engine picks the stack pointer
+  // that EXC_RETURN names; FPSCR once the floating-point context is live again; the PC last.
+  const R mode[] = {R::Xpsr, R::Control, process_stack ? R::Psp : R::Msp};
+  const std::uint32_t mode_values[] = {xpsr & ~kXpsrPadded, control, sp};
+  engine_.write(mode, mode_values, 3);
   if (fp) {
     std::uint64_t d[8];
     for (int i = 0; i < 8; ++i) {
@@ -222,15 +234,9 @@ bool ExceptionModel::leave(std::uint32_t exc_return) {
     engine_.write_low_fp(d);
     engine_.write(R::Fpscr, TargetMemory::load(frame + kFpscrSlot));
   }
-  const std::uint32_t sp = frame + size + ((xpsr & kXpsrPadded) != 0 ? 4u : 0u);
-  const std::uint32_t control = (engine_.read(R::Control) & ~(kControlSpsel | kControlFpca)) |
-                                (to_thread && process_stack ? kControlSpsel : 0u) | (fp ? kControlFpca : 0u);
-  // The xPSR first (thread mode again), then CONTROL, so that the engine picks the stack pointer
-  // that EXC_RETURN names.
-  const R restored[] = {R::Xpsr, R::Control, process_stack ? R::Psp : R::Msp, R::R0, R::R1,
-                        R::R2,   R::R3,      R::R12,                          R::Lr, R::Pc};
-  const std::uint32_t values[] = {xpsr & ~kXpsrPadded, control, sp, r[0], r[1], r[2], r[3], r[4], r[5], r[6] | 1u};
-  engine_.write(restored, values, 10);
+  static constexpr R kCore[] = {R::R0, R::R1, R::R2, R::R3, R::R12, R::Lr, R::Pc};
+  const std::uint32_t core[] = {r[0], r[1], r[2], r[3], r[4], r[5], r[6] | 1u};
+  engine_.write(kCore, core, 7);
   cpu_.scheduler().advance(kExceptionReturnCycles);
   if (to_thread && thread_resume_) thread_resume_();
   return true;

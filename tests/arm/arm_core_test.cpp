@@ -1,0 +1,277 @@
+// The exception model of the emulated core on small assembled programs (cases/*.S): each runs
+// with the board's models from its own vector table in DTCM, and a table per program says what
+// it must observe (its log of handlers and marks, and result words) or which fault it must
+// report, in which context and at which PC. The values expected follow from the architecture:
+// frame layouts, EXC_RETURN values, priorities.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "arm_core.h"
+#include "binary_file.h"
+#include "board.h"
+#include "elf_image.h"
+#include "text.h"
+
+namespace sim {
+namespace {
+
+constexpr std::uint32_t kProgramBase = 0x20000000u;
+
+// A program of cases/, loaded and ready to run on a fresh board.
+class Program {
+ public:
+  explicit Program(const std::string& name, const std::vector<std::uint32_t>& params) : core_(board_.machine(), memory_, board_.core().scb) {
+    std::string error;
+    const std::string path = std::string(ARM_CASES_DIR) + "/" + name;
+    const auto image = read_binary_file(path + ".bin");
+    if (!memory_.map(error) || !core_.open(error) || !elf_.load(path + ".elf", error) || !image) {
+      ADD_FAILURE() << "cannot start " << name << ": " << error;
+      return;
+    }
+    std::memcpy(TargetMemory::host(kProgramBase), image->data(), image->size());
+    for (std::size_t i = 0; i < params.size(); ++i) store(address("param" + std::to_string(i)), params[i]);
+    memory_.set_access(kFlash, MemoryMap::Access::ReadOnly, "the flash is written only when it is programmed");
+    memory_.set_access(kSdram, MemoryMap::Access::None, "the SEMC does not serve the SDRAM");
+    machine().cpu().set_vtor(kProgramBase);
+    machine().set_fault_handler([this](const std::string& report) {
+      reports_.push_back(report);
+      core_.stop();
+    });
+    core_.reset(load(kProgramBase), load(kProgramBase + 4));
+  }
+
+  Machine& machine() { return board_.machine(); }
+  Board& board() { return board_; }
+  ArmCore& core() { return core_; }
+  const std::vector<std::string>& reports() const { return reports_; }
+
+  std::uint32_t address(const std::string& symbol) const {
+    const auto s = elf_.symbol(symbol);
+    if (!s) ADD_FAILURE() << "no symbol " << symbol;
+    return s ? s->address : 0;
+  }
+  static std::uint32_t load(std::uint32_t address) { return TargetMemory::load(address); }
+  static void store(std::uint32_t address, std::uint32_t value) { TargetMemory::store(address, value); }
+
+  std::vector<std::uint32_t> log() const {
+    std::vector<std::uint32_t> entries(load(address("log_count")));
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = load(address("log_entries") + 4 * i);
+    return entries;
+  }
+
+ private:
+  MemoryMap memory_;
+  Board board_;
+  ArmCore core_;
+  ElfImage elf_;
+  std::vector<std::string> reports_;
+};
+
+// A value the tables name: a number, or a symbol of the program plus an offset.
+struct Value {
+  const char* symbol;
+  std::int64_t number;
+  std::uint32_t in(const Program& p) const {
+    return static_cast<std::uint32_t>(symbol != nullptr ? p.address(symbol) + number : number);
+  }
+};
+Value N(std::uint32_t number) { return Value{nullptr, number}; }
+Value At(const char* symbol, std::int32_t offset = 0) { return Value{symbol, offset}; }
+
+// Word `index` of the program's result `symbol`.
+struct Word {
+  const char* symbol;
+  int index;
+  Value expected;
+};
+
+struct Case {
+  const char* what;
+  std::vector<std::uint32_t> params;
+  std::vector<std::uint32_t> log = {};  // of a program that runs to its exit request
+  std::vector<Word> words = {};
+  const char* fault = nullptr;       // the report's message, instead of the exit request
+  const char* context = "thread";
+  Value pc = N(0);                   // where the fault is reported
+  std::function<void(Program&)> setup = nullptr;
+  std::function<void(Program&)> check = nullptr;
+};
+
+constexpr const char* kExitRequest = "the firmware asked the debugger to end the run (semihosting exit, reason 0x00020026)";
+
+void Expect(const char* program, const Case& c) {
+  SCOPED_TRACE(std::string(program) + ": " + c.what);
+  Program p(program, c.params);
+  if (c.setup) c.setup(p);
+  p.core().run();
+  ASSERT_EQ(p.reports().size(), 1u);
+  const std::string& report = p.reports().front();
+  if (c.fault == nullptr) {
+    EXPECT_NE(report.find(kExitRequest), std::string::npos) << report;
+    EXPECT_EQ(p.log(), c.log);
+  } else {
+    const std::string where = " in " + std::string(c.context) + " at PC " + hex32(c.pc.in(p)) + ": " + c.fault;
+    EXPECT_TRUE(report.size() >= where.size() && report.compare(report.size() - where.size(), where.size(), where) == 0)
+        << report << "\ndoes not end in\n" << where;
+  }
+  for (const Word& w : c.words) {
+    EXPECT_EQ(hex32(Program::load(p.address(w.symbol) + 4 * w.index)), hex32(w.expected.in(p)))
+        << w.symbol << "[" << w.index << "]";
+  }
+  if (c.check) c.check(p);
+}
+
+// ---- frames -----------------------------------------------------------------------------------
+
+constexpr std::uint32_t kZC = 0x60000000u, kThumb = 0x01000000u, kPadded = 0x200u;
+constexpr std::uint32_t kOne = 0x3F800000u, kTwo = 0x40000000u, kRoundToZero = 0x00C00000u;
+
+TEST(ArmCore, FramesKeepTheInterruptedStateWhateverTheStack) {
+  // The registers PendSV interrupts, stacked in order and back after the return.
+  std::vector<Word> common = {{"frame", 6, At("resume")}, {"after", 7, N(kZC)}, {"handler_control", 0, N(0)}};
+  const std::uint32_t values[] = {0xA0, 0xA1, 0xA2, 0xA3, 0xAC, 0xAE};
+  for (int i = 0; i < 6; ++i) {
+    common.push_back({"frame", i, N(values[i])});
+    common.push_back({"after", i, N(values[i])});
+  }
+  const Case cases[] = {
+      {"basic frame, aligned main stack", {0}, {}, {{"handler_lr", 0, N(0xFFFFFFF9)}, {"handler_sp", 0, At("stack_top", -0x20)},
+        {"frame", 7, N(kZC | kThumb)}, {"after", 6, At("stack_top")}, {"after", 8, N(0)}}},
+      {"basic frame, main stack 4 bytes off", {1}, {}, {{"handler_lr", 0, N(0xFFFFFFF9)}, {"handler_sp", 0, At("stack_top", -0x28)},
+        {"frame", 7, N(kZC | kThumb | kPadded)}, {"after", 6, At("stack_top", -4)}, {"after", 8, N(0)}}},
+      {"extended frame", {2}, {}, {{"handler_lr", 0, N(0xFFFFFFE9)}, {"handler_sp", 0, At("stack_top", -0x68)},
+        {"frame", 7, N(kZC | kThumb)}, {"frame", 8, N(kOne)}, {"frame", 23, N(kTwo)}, {"frame", 24, N(kRoundToZero)},
+        {"after", 6, At("stack_top")}, {"after", 8, N(4)}, {"after", 9, N(kOne)}, {"after", 10, N(kTwo)},
+        {"after", 11, N(kRoundToZero)}}},
+      {"process stack", {3}, {}, {{"handler_lr", 0, N(0xFFFFFFFD)}, {"handler_sp", 0, At("stack_top")},
+        {"frame", 7, N(kZC | kThumb)}, {"after", 6, At("process_stack_top")}, {"after", 8, N(2)}}},
+  };
+  for (Case c : cases) {
+    c.words.insert(c.words.end(), common.begin(), common.end());
+    Expect("frames", c);
+  }
+}
+
+// ---- priorities -------------------------------------------------------------------------------
+
+constexpr std::uint32_t kMark = 0x80, kMark2 = 0x81, kEnd = 0xFF;
+
+// PendSV now and SysTick `delay` clocks later, while the thread waits.
+std::function<void(Program&)> PendSvThenSysTick(Cycles delay) {
+  return [delay](Program& p) {
+    const std::uint32_t wait = p.address("wait");
+    p.core().at(wait, wait + 1, [&p, delay, done = false]() mutable {
+      if (done) return;
+      done = true;
+      p.machine().cpu().set_pending(kPendSv);
+      p.machine().scheduler().schedule_in(delay, [&p] { p.machine().cpu().set_pending(kSysTick); });
+    });
+  };
+}
+
+TEST(ArmCore, PreemptionTailChainingAndLateArrival) {
+  const Case cases[] = {
+      {"a higher IRQ preempts, a lower one tail-chains on the same frame", {0}, {16, 17, kMark, kMark2, 18, kEnd},
+       {{"irq1_lr", 0, N(0xFFFFFFF1)}, {"irq2_lr", 0, N(0xFFFFFFF9)}, {"irq0_sp", 0, At("stack_top", -0x20)},
+        {"irq2_sp", 0, At("stack_top", -0x20)}}},
+      {"SysTick pending with PendSV: it goes first", {3}, {15, 14, kEnd}, {{"systick_lr", 0, N(0xFFFFFFF9)}}, nullptr,
+       "thread", N(0), PendSvThenSysTick(0)},
+      {"SysTick at the last clock of PendSV's entry takes it over", {3}, {15, 14, kEnd},
+       {{"systick_lr", 0, N(0xFFFFFFF9)}}, nullptr, "thread", N(0), PendSvThenSysTick(kExceptionEntryCycles)},
+      {"SysTick one clock after PendSV's entry preempts its handler", {3}, {14, 15, kEnd},
+       {{"systick_lr", 0, N(0xFFFFFFF1)}}, nullptr, "thread", N(0), PendSvThenSysTick(kExceptionEntryCycles + 1)},
+  };
+  for (const Case& c : cases) Expect("priorities", c);
+}
+
+TEST(ArmCore, PrigroupDecidesWhatPreempts) {
+  const std::vector<std::uint32_t> preempts = {16, 17, kMark, kEnd}, follows = {16, kMark, 17, kEnd};
+  const Case cases[] = {
+      {"PRIGROUP 0", {1, 0}, preempts},
+      {"PRIGROUP 4: 0x40 and 0x60 in different groups", {1, 4}, preempts},
+      {"PRIGROUP 5: 0x40 and 0x60 in one group", {1, 5}, follows},
+      {"PRIGROUP 7: no preemption at all", {1, 7}, follows},
+  };
+  for (const Case& c : cases) Expect("priorities", c);
+}
+
+TEST(ArmCore, MasksHoldBackWhatTheyCover) {
+  const std::vector<std::uint32_t> taken = {16, kMark, kMark2, kEnd}, held = {kMark, 16, kMark2, kEnd};
+  const Case cases[] = {
+      {"no mask", {2, 0, 0, 0xF0}, taken},
+      {"PRIMASK over priority 0", {2, 1, 0, 0x00}, held},
+      {"BASEPRI 0x40 under 0x30", {2, 2, 0x40, 0x30}, taken},
+      {"BASEPRI 0x40 over 0x40", {2, 2, 0x40, 0x40}, held},
+      {"BASEPRI 0x40 over 0x50", {2, 2, 0x40, 0x50}, held},
+      {"FAULTMASK over priority 0", {2, 3, 0, 0x00}, held},
+  };
+  for (const Case& c : cases) Expect("priorities", c);
+}
+
+// ---- supervisor calls, sleep, lines, the debugger ------------------------------------------
+
+TEST(ArmCore, SupervisorCallsSleepLinesAndSemihosting) {
+  const char* kEscalated = "SVC 3 at execution priority 0 cannot be taken: escalated to HardFault";
+  const Case cases[] = {
+      {"SVC from thread mode", {0}, {11}, {{"stacked_pc", 0, At("after_svc")}, {"svc_number", 0, N(3)}}},
+      {"SVC under PRIMASK", {1}, {}, {}, kEscalated, "thread", At("after_svc")},
+      {"SVC in SVCall's handler", {2}, {11}, {}, kEscalated, "SVCall", At("after_inner_svc")},
+      {"WFI sleeps until SysTick", {3}, {15, kMark, 15, kMark, 15, kMark}, {}, nullptr, "thread", N(0), nullptr,
+       [](Program& p) {
+         // Three periods of 1000 clocks passed, nearly all of them asleep.
+         EXPECT_GE(p.machine().now(), 3000u);
+         EXPECT_LT(p.core().instructions(), 300u);
+       }},
+      {"WFI that nothing ends", {4}, {}, {}, "lock-up: the core waits for an interrupt and no event will ever come",
+       "thread", At("after_wfi")},
+      {"WFI under PRIMASK wakes, the interrupt waits for the mask", {5}, {kMark, 15, kMark2}},
+      {"semihosting text", {6}, {}, {{"text_result", 0, N(0)}}},
+      {"a line held high runs its handler again", {7}, {90, 90, kMark}, {}, nullptr, "thread", N(0),
+       [](Program& p) {
+         p.machine().scheduler().schedule_at(5000, [&p] { p.board().gpio(1).drive_input(2, true); });
+       }},
+  };
+  for (const Case& c : cases) Expect("svc_wfi", c);
+}
+
+// ---- faults -----------------------------------------------------------------------------------
+
+TEST(ArmCore, FaultsAreReportedWithTheirExceptionPcAndContext) {
+  const Case cases[] = {
+      {"unmapped read", {0}, {}, {}, "32-bit read of 0x10000000: no memory of the chip is mapped there: BusFault, escalated to HardFault",
+       "thread", At("fault_0")},
+      {"flash write", {1}, {}, {}, "32-bit write to 0x60000000: flash is read-only (the flash is written only when it is programmed): "
+       "BusFault, escalated to HardFault", "thread", At("fault_1")},
+      {"closed SDRAM", {2}, {}, {}, "32-bit read of 0x80000000: SDRAM is not accessible (the SEMC does not serve the SDRAM): "
+       "BusFault, escalated to HardFault", "thread", At("fault_2")},
+      {"UDF", {3}, {}, {}, "undefined instruction DE07: UsageFault, escalated to HardFault", "thread", At("fault_3")},
+      {"UDF, UsageFault enabled", {4}, {}, {}, "undefined instruction DE07: UsageFault", "thread", At("fault_4")},
+      {"UDF under FAULTMASK", {5}, {}, {}, "undefined instruction DE07: UsageFault, escalated to HardFault, which cannot be "
+       "taken: lock-up", "thread", At("fault_5")},
+      {"EXC_RETURN in thread mode", {6}, {}, {}, "branch to 0xFFFFFFF9, an exception return value, in thread mode: the "
+       "address lies in the execute-never system region, MemManage, escalated to HardFault", "thread", N(0xFFFFFFF8)},
+      {"Arm state", {7}, {}, {}, "branch to Arm state, which the core does not have: UsageFault, escalated to HardFault",
+       "thread", At("fault_7")},
+      {"BKPT 1", {8}, {}, {}, "breakpoint BKPT 1 executed with no debugger attached: HardFault", "thread", At("fault_8")},
+      {"unmapped fetch", {9}, {}, {}, "instruction fetch from 0x10000000: no memory of the chip is mapped there: BusFault, "
+       "escalated to HardFault", "thread", N(0x10000000)},
+      {"stacking on unmapped memory", {10}, {}, {}, "entry of PendSV: its frame at 0x0FFFFFE0 on the main stack cannot be "
+       "written, no memory of the chip is mapped there: BusFault, escalated to HardFault", "thread", At("fault_10")},
+      {"invalid EXC_RETURN", {11}, {}, {}, "return from PendSV with EXC_RETURN 0xFFFFFFF5, not an exception return value: "
+       "UsageFault, escalated to HardFault", "PendSV", N(0xFFFFFFF4)},
+      {"return to thread from a nested handler", {12}, {}, {}, "return from IRQ1 with EXC_RETURN 0xFFFFFFF9, to thread mode "
+       "while an interrupted handler is active: UsageFault, escalated to HardFault", "IRQ1", N(0xFFFFFFF8)},
+      {"no handler in the vector", {13}, {}, {}, "IRQ3 taken, but its vector at 0x2000004C holds 0x00000000, no Thumb "
+       "handler: UsageFault, escalated to HardFault", "thread", At("fault_13")},
+      {"register no model owns", {14}, {}, {}, "32-bit write of 0x00000000 to 0x40000000: no model owns this address",
+       "thread", At("fault_14")},
+  };
+  for (const Case& c : cases) Expect("faults", c);
+}
+
+}  // namespace
+}  // namespace sim
