@@ -66,8 +66,8 @@ bool ArmCore::open(std::string& error) {
 
 void ArmCore::reset(std::uint32_t stack_pointer, std::uint32_t entry) {
   using R = CoreRegister;
-  static constexpr R kReset[] = {R::Control, R::Xpsr, R::Msp, R::Primask, R::Basepri, R::Faultmask, R::Pc};
-  const std::uint32_t values[] = {0, kXpsrThumb, stack_pointer, 0, 0, 0, entry | 1u};
+  static constexpr R kReset[] = {R::Control, R::Msp, R::Primask, R::Basepri, R::Faultmask, R::Pc, R::Xpsr};
+  const std::uint32_t values[] = {0, stack_pointer, 0, 0, 0, entry, (entry & 1u) != 0 ? kXpsrThumb : 0u};
   engine_.write(kReset, values, 7);
 }
 
@@ -86,7 +86,8 @@ bool ArmCore::read(std::uint32_t address, void* to, std::uint32_t bytes) const {
 void ArmCore::run() {
   stopped_ = false;
   while (!stopped_) {
-    const uc_err error = engine_.run(engine_.read(CoreRegister::Pc));
+    const bool thumb = (engine_.read(CoreRegister::Xpsr) & kXpsrThumb) != 0;
+    const uc_err error = engine_.run(engine_.read(CoreRegister::Pc) | (thumb ? 1u : 0u));
     if (stopped_) return;
     const std::uint32_t pc = engine_.read(CoreRegister::Pc);
     if (error != UC_ERR_OK) {
@@ -112,13 +113,17 @@ void ArmCore::fault(const std::string& message) {
 void ArmCore::block(std::uint32_t address, std::uint32_t size) {
   const bool resumed_here = resumed_at_ == address;
   resumed_at_ = 0;
+  bool watched = false;
   for (std::size_t i = 0; i < watches_.size() && !stopped_; ++i) {
-    if (address - watches_[i].begin < watches_[i].end - watches_[i].begin) watches_[i].action();
+    if (address - watches_[i].begin >= watches_[i].end - watches_[i].begin) continue;
+    watches_[i].action();
+    watched = true;
   }
   if (stopped_) {
     engine_.stop();
     return;
   }
+  if (watched && engine_.read(CoreRegister::Pc) != address) return;  // an action moved the core on
   if (cpu_.highest_pending() != 0 && take_due(address)) return;
   if (address == idle_wait_ && !resumed_here) {
     if (!sleep() || take_due(address)) return;
@@ -208,7 +213,7 @@ bool ArmCore::on_invalid_instruction(uc_engine*, void* core) {
   auto& self = *static_cast<ArmCore*>(core);
   const std::uint32_t pc = self.engine_.read(CoreRegister::Pc);
   if ((self.engine_.read(CoreRegister::Xpsr) & kXpsrThumb) == 0) {
-    self.fault("branch to Arm state, which the core does not have: " + self.exceptions_.escalation(kUsageFault));
+    self.fault("execution in Arm state, which the core does not have: " + self.exceptions_.escalation(kUsageFault));
     return false;
   }
   const std::uint16_t first = halfword_at(pc);

@@ -43,10 +43,12 @@ class ArmCore {
 
   std::uint32_t reg(CoreRegister reg) const { return engine_.read(reg); }
   void set_reg(CoreRegister reg, std::uint32_t value) { engine_.write(reg, value); }
-  // The core as reset leaves it: privileged thread mode on the main stack, nothing masked.
+  // The core as reset leaves it: privileged thread mode on the main stack, nothing masked, at
+  // `entry` (in Thumb state if its bit 0 says so, as a vector would).
   void reset(std::uint32_t stack_pointer, std::uint32_t entry);
 
-  // Calls `action` whenever a block of code starts inside [begin, end).
+  // Calls `action` whenever a block of code starts inside [begin, end); an action that sets the
+  // PC elsewhere moves the core there instead.
   void at(std::uint32_t begin, std::uint32_t end, std::function<void()> action);
   // The function where the idle task waits: arriving there counts as a WFI.
   void set_idle_wait(std::uint32_t address) { idle_wait_ = address; }

@@ -106,7 +106,7 @@ bool Engine::hook(int type, void* callback, void* context, std::string& error) {
   return ok(uc_hook_add(uc_, &handle, type, callback, context, 1, 0), "hook", error);
 }
 
-uc_err Engine::run(std::uint32_t pc) { return uc_emu_start(uc_, pc | 1u, 0, 0, 0); }
+uc_err Engine::run(std::uint32_t pc) { return uc_emu_start(uc_, pc, 0, 0, 0); }
 
 void Engine::stop() { uc_emu_stop(uc_); }
 

@@ -58,7 +58,8 @@ class Engine {
   // Adds a hook over the whole address space; `callback` has unicorn's type for `type`.
   bool hook(int type, void* callback, void* context, std::string& error);
 
-  // Runs from `pc` (Thumb) until stop(), an error, or a WFI; returns unicorn's verdict.
+  // Runs from `pc` (in Thumb state with bit 0 set) until stop(), an error, or a WFI; returns
+  // unicorn's verdict.
   uc_err run(std::uint32_t pc);
   void stop();
 

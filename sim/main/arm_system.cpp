@@ -17,6 +17,19 @@ constexpr const char* kLoaderName = "boot loader";
 constexpr const char* kApplicationName = "application";
 constexpr std::uint32_t kMaxTasks = 64;  // a longer chain of task records is not the kernel's
 
+// Code where the firmware stops for good: the core would stay there until a reset. Arriving
+// there ends the run with a report instead of virtual time passing to no end.
+struct DeadEnd {
+  const char* symbol;
+  const char* what;
+};
+constexpr DeadEnd kDeadEnds[] = {
+    {"NMI_Handler", "NMI"},
+    {"HardFault_Handler", "HardFault"},
+    {"IntDefaultHandler", "an interrupt without a handler"},
+    {"vPortAssertFailed", "a failed kernel assertion"},
+};
+
 // The kernel's task record as the target build lays it out (KernelTask, 32-bit pointers).
 struct TargetTask {
   std::uint32_t context;
@@ -89,6 +102,18 @@ bool ArmSystem::load(const std::string& flash_image, std::string& error) {
   image_bytes_ = static_cast<std::uint32_t>(bytes.size());
   loader_bytes_ = loader.end_of_contents(kFlash.base) - kFlash.base;
 
+  for (const auto& [program, elf] : {std::pair{kLoaderName, &loader}, std::pair{kApplicationName, &application}}) {
+    for (const DeadEnd& end : kDeadEnds) {
+      const auto symbol = elf->symbol(end.symbol);
+      if (!symbol) continue;
+      const std::string report = std::string(end.what) + ": the " + program + "'s " + end.symbol +
+                                 " runs, where the core stays until a reset";
+      core_.at(symbol->address, symbol->address + 1, [this, report] {
+        machine().fault(report);
+        core_.stop();
+      });
+    }
+  }
   core_.at(symbols_.reset.address, symbols_.reset.address + symbols_.reset.size, [this] { hand_over(); });
   core_.at(symbols_.main, symbols_.main + 1, [this] { reach(hw::Milestone::Main); });
   core_.at(symbols_.scheduler_start, symbols_.scheduler_start + 1, [this] { reach(hw::Milestone::Scheduler); });

@@ -254,7 +254,7 @@ TEST(ArmCore, FaultsAreReportedWithTheirExceptionPcAndContext) {
        "taken: lock-up", "thread", At("fault_5")},
       {"EXC_RETURN in thread mode", {6}, {}, {}, "branch to 0xFFFFFFF9, an exception return value, in thread mode: the "
        "address lies in the execute-never system region, MemManage, escalated to HardFault", "thread", N(0xFFFFFFF8)},
-      {"Arm state", {7}, {}, {}, "branch to Arm state, which the core does not have: UsageFault, escalated to HardFault",
+      {"Arm state", {7}, {}, {}, "execution in Arm state, which the core does not have: UsageFault, escalated to HardFault",
        "thread", At("fault_7")},
       {"BKPT 1", {8}, {}, {}, "breakpoint BKPT 1 executed with no debugger attached: HardFault", "thread", At("fault_8")},
       {"unmapped fetch", {9}, {}, {}, "instruction fetch from 0x10000000: no memory of the chip is mapped there: BusFault, "

@@ -1,0 +1,219 @@
+// The target build's flash image in ARM mode against the host build of the same sources: both
+// run as rt1052-sim would for a user, and what they show and write must agree where the two
+// modes can agree (pictures, orders, register writes), while damaged images end with a report.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "binary_file.h"
+#include "elf_image.h"
+#include "text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFlashImage = std::string(TARGET_BUILD_DIR) + "/flash.bin";
+
+struct Outcome {
+  int exit_code;
+  std::string output;
+};
+
+Outcome Simulate(const std::vector<std::string>& args) {
+  std::string command = RT1052_SIM;
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  command += " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// A fresh folder for one test's files.
+fs::path Scratch(const std::string& name) {
+  const fs::path dir = fs::path(SCRATCH_DIR) / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+double VirtualMs(const Outcome& run) {
+  std::smatch m;
+  if (!std::regex_search(run.output, m, std::regex("rt1052-sim: ([0-9.]+) ms of virtual time"))) {
+    ADD_FAILURE() << "no summary in\n" << run.output;
+    return 0;
+  }
+  return std::stod(m[1]);
+}
+
+// The frames of a --frames folder, in the order shown.
+std::vector<fs::path> Frames(const fs::path& dir) {
+  std::vector<fs::path> frames;
+  for (const auto& entry : fs::directory_iterator(dir)) frames.push_back(entry.path());
+  std::sort(frames.begin(), frames.end());
+  return frames;
+}
+
+void ExpectSameFrames(const fs::path& host, const fs::path& arm) {
+  const auto expected = Frames(host), shown = Frames(arm);
+  EXPECT_EQ(shown.size(), expected.size());
+  for (std::size_t i = 0; i < std::min(shown.size(), expected.size()); ++i) {
+    EXPECT_EQ(sim::read_binary_file(shown[i].string()), sim::read_binary_file(expected[i].string()))
+        << shown[i].filename() << " differs from the host build's " << expected[i].filename();
+  }
+}
+
+// A bus trace's accesses without their times: op, width, address, value and context.
+std::vector<std::string> Accesses(const fs::path& trace) {
+  std::ifstream in(trace);
+  std::vector<std::string> accesses;
+  std::string line;
+  std::getline(in, line);  // header
+  while (std::getline(in, line)) accesses.push_back(line.substr(line.find(',') + 1));
+  return accesses;
+}
+
+// ---- the touch scenario ---------------------------------------------------------------------
+
+// Screen switches through the carousel (moved half a card, then on, and held before lifting, so
+// that it throws nothing), checkboxes, sliders and the about slides. Each change falls midway
+// between two touch polls (every 50 ticks from the scheduler's start), whichever mode runs, and
+// changes follow one another slowly enough for every GUI pass to see them one at a time.
+struct TouchScript {
+  std::string text;
+  long end_ms;  // when the last change has shown
+};
+
+TouchScript ScenarioScript(double scheduler_ms) {
+  const long base = std::lround(std::ceil(scheduler_ms)) + 5525;  // the start screen is up
+  const struct {
+    int at;
+    const char* action;
+  } steps[] = {
+      {0, "press 283 422"},    {100, "release"},                          // slide 3
+      {400, "press 300 210"},  {500, "move 235 210"},  {800, "move 170 210"},
+      {1200, "release"},                                                  // light screen
+      {1500, "press 65 425"},  {1600, "release"},                         // lower row on
+      {1900, "press 376 422"}, {2000, "release"},                         // lower row at 10
+      {2300, "press 300 210"}, {2400, "move 170 210"}, {2800, "release"},  // fan screen
+      {3100, "press 100 210"}, {3200, "move 360 210"}, {3600, "release"},  // about screen
+      {3900, "press 750 422"}, {4000, "release"},                         // slide 9
+  };
+  TouchScript script{{}, base + 4400};
+  for (const auto& step : steps) script.text += std::to_string(base + step.at) + " " + step.action + "\n";
+  return script;
+}
+
+TEST(ArmMode, TouchScenarioShowsTheHostBuildsFramesInOrder) {
+  const fs::path dir = Scratch("scenario");
+  for (const bool arm : {false, true}) {
+    const std::vector<std::string> mode = arm ? std::vector<std::string>{"--arm", kFlashImage} : std::vector<std::string>{};
+    auto args = mode;
+    args.insert(args.end(), {"--until", "scheduler"});
+    const TouchScript script = ScenarioScript(VirtualMs(Simulate(args)));
+    const fs::path script_file = dir / (arm ? "arm.txt" : "host.txt");
+    std::ofstream(script_file) << script.text;
+    args = mode;
+    args.insert(args.end(), {"--touch-script", script_file.string(), "--frames", (dir / (arm ? "arm" : "host")).string(),
+                             "--until", "ms:" + std::to_string(script.end_ms)});
+    const Outcome run = Simulate(args);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+  }
+  // Every step changed the panel at least once.
+  EXPECT_GE(Frames(dir / "host").size(), 3u + 9u);
+  ExpectSameFrames(dir / "host", dir / "arm");
+}
+
+// ---- the loader, the summary, determinism ---------------------------------------------------
+
+TEST(ArmMode, LoaderMakesTheHostBuildsRegisterWritesInOrder) {
+  const fs::path dir = Scratch("loader");
+  ASSERT_EQ(Simulate({"--until", "handoff", "--bus-trace", (dir / "host.csv").string()}).exit_code, 0);
+  const Outcome arm = Simulate({"--arm", kFlashImage, "--until", "handoff", "--bus-trace", (dir / "arm.csv").string()});
+  ASSERT_EQ(arm.exit_code, 0) << arm.output;
+  const auto expected = Accesses(dir / "host.csv");
+  EXPECT_GT(expected.size(), 1000u);
+  EXPECT_EQ(Accesses(dir / "arm.csv"), expected);
+}
+
+TEST(ArmMode, SameInputsGiveTheSameFramesTraceAndSummary) {
+  const fs::path dir = Scratch("twice");
+  std::string summaries[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string name = "run" + std::to_string(run);
+    const Outcome o = Simulate({"--arm", kFlashImage, "--until", "frame:2", "--bus-trace", (dir / (name + ".csv")).string(),
+                                "--trace-reads", "--frames", (dir / name).string()});
+    ASSERT_EQ(o.exit_code, 0) << o.output;
+    summaries[run] = o.output;
+  }
+  EXPECT_EQ(summaries[1], summaries[0]);
+  // The kernel's records give the shares of its three tasks.
+  EXPECT_TRUE(std::regex_search(summaries[0], std::regex("reached frame:2; run time: GUI_TASK [0-9.]+%, IDLE [0-9.]+%, "
+                                                          "Tmr Svc [0-9.]+%\n$")))
+      << summaries[0];
+  EXPECT_EQ(sim::read_binary_file((dir / "run1.csv").string()), sim::read_binary_file((dir / "run0.csv").string()));
+  ExpectSameFrames(dir / "run0", dir / "run1");
+}
+
+// ---- damaged images -------------------------------------------------------------------------
+
+struct Damage {
+  const char* what;
+  std::function<void(std::vector<unsigned char>&)> apply;
+  std::string report;  // a pattern
+};
+
+void Put(std::vector<unsigned char>& image, std::uint32_t offset, std::uint32_t value) {
+  std::memcpy(image.data() + offset, &value, sizeof value);
+}
+
+TEST(ArmMode, DamagedFlashImagesEndWithAReport) {
+  sim::ElfImage loader;
+  std::string error;
+  ASSERT_TRUE(loader.load(std::string(TARGET_BUILD_DIR) + "/boot.elf", error)) << error;
+  const std::uint32_t reset = loader.symbol("ResetISR")->address;
+  const std::uint32_t flash_bytes = loader.end_of_contents(0x60000000u) - 0x60000000u;
+  const Damage damages[] = {
+      {"configuration block tag", [](auto& image) { image[0] ^= 0xFF; },
+       "boot ROM: no FlexSPI configuration block \\(tag \"FCFB\"\\) at 0x60000000: the flash holds no bootable image"},
+      {"image vector table's entry outside the flash", [](auto& image) { Put(image, 0x1004, 0x70000000u); },
+       "boot ROM: bad boot header: the image vector table at 0x60001000 names entry 0x70000000, whose stack pointer "
+       "and reset vector do not lie in the flash"},
+      {"loader's reset vector without the Thumb bit", [reset](auto& image) { Put(image, 0x2004, reset); },
+       "in boot loader at PC " + sim::hex32(reset) + ": execution in Arm state, which the core does not have: "
+       "UsageFault, escalated to HardFault"},
+      {"image cut by one word", [](auto& image) { image.resize(image.size() - 4); },
+       "the flash image .* is cut: it holds " + std::to_string(flash_bytes - 4) + " bytes, but the loader's ELF file "
+       "puts " + std::to_string(flash_bytes) + " into the flash"},
+      {"image cut to its first MiB", [](auto& image) { image.resize(1u << 20); },
+       "is cut: it holds 1048576 bytes"},
+  };
+  const auto original = sim::read_binary_file(kFlashImage);
+  ASSERT_TRUE(original);
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    const fs::path dir = Scratch("damaged");
+    for (const char* elf : {"boot.elf", "app.elf"}) fs::copy_file(fs::path(TARGET_BUILD_DIR) / elf, dir / elf);
+    auto image = *original;
+    d.apply(image);
+    std::ofstream(dir / "flash.bin", std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
+    const Outcome run = Simulate({"--arm", (dir / "flash.bin").string(), "--until", "ms:100"});
+    EXPECT_EQ(run.exit_code, 2) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex(d.report))) << run.output;
+  }
+}
+
+}  // namespace
