@@ -40,6 +40,7 @@ ArmCore::ArmCore(Machine& machine, MemoryMap& memory, const ScbModel& scb)
       memory_(engine_, memory),
       exceptions_(engine_, memory_, machine.cpu(), scb, [this](const std::string& message) { fault(message); }),
       windows_{IoWindow{this, kPeripheralBase, kPeripheralSize}, IoWindow{this, kPrivateBase, kPrivateSize}},
+      watched_(kWatchFilter),
       block_counts_(kBlockCounts) {
   cpu_.set_external_core(true);
   machine_.set_code_position([this] { return "PC " + hex32(engine_.read(CoreRegister::Pc)); });
@@ -73,6 +74,7 @@ void ArmCore::reset(std::uint32_t stack_pointer, std::uint32_t entry) {
 
 void ArmCore::at(std::uint32_t begin, std::uint32_t end, std::function<void()> action) {
   watches_.push_back(Watch{begin, end, std::move(action)});
+  for (std::uint32_t a = begin; a < end && a - begin < 2 * kWatchFilter; a += 2) watched_[(a >> 1) % kWatchFilter] = 1;
 }
 
 bool ArmCore::read(std::uint32_t address, void* to, std::uint32_t bytes) const {
@@ -111,8 +113,17 @@ void ArmCore::fault(const std::string& message) {
 }
 
 void ArmCore::block(std::uint32_t address, std::uint32_t size) {
-  const bool resumed_here = resumed_at_ == address;
+  if (watched_[(address >> 1) % kWatchFilter] != 0 && !watch(address)) return;
+  if (cpu_.highest_pending() != 0 && take_due(address)) return;
+  if (address == idle_wait_ && resumed_at_ != address && (!sleep() || take_due(address))) return;
   resumed_at_ = 0;
+  const std::uint32_t count = instructions_in(address, size);
+  instructions_ += count;
+  machine_.scheduler().advance(count * kInstructionCycles);
+}
+
+// False when the block does not run: the core stopped, or an action moved it elsewhere.
+bool ArmCore::watch(std::uint32_t address) {
   bool watched = false;
   for (std::size_t i = 0; i < watches_.size() && !stopped_; ++i) {
     if (address - watches_[i].begin >= watches_[i].end - watches_[i].begin) continue;
@@ -121,16 +132,9 @@ void ArmCore::block(std::uint32_t address, std::uint32_t size) {
   }
   if (stopped_) {
     engine_.stop();
-    return;
+    return false;
   }
-  if (watched && engine_.read(CoreRegister::Pc) != address) return;  // an action moved the core on
-  if (cpu_.highest_pending() != 0 && take_due(address)) return;
-  if (address == idle_wait_ && !resumed_here) {
-    if (!sleep() || take_due(address)) return;
-  }
-  const std::uint32_t count = instructions_in(address, size);
-  instructions_ += count;
-  machine_.scheduler().advance(count * kInstructionCycles);
+  return !watched || engine_.read(CoreRegister::Pc) == address;
 }
 
 std::uint32_t ArmCore::instructions_in(std::uint32_t address, std::uint32_t bytes) {

@@ -85,6 +85,9 @@ class ArmCore {
     std::uint32_t instructions;
   };
   static constexpr std::size_t kBlockCounts = 4096;
+  // Marks the halfwords that some watch covers, by where they fall in a table of this size,
+  // so that most blocks pass the watches with one look.
+  static constexpr std::size_t kWatchFilter = 4096;
 
   static void on_block(uc_engine*, std::uint64_t address, std::uint32_t size, void* core);
   static void on_interrupt(uc_engine*, std::uint32_t number, void* core);
@@ -95,6 +98,7 @@ class ArmCore {
   static void on_io_write(uc_engine*, std::uint64_t offset, unsigned size, std::uint64_t value, void* window);
 
   void block(std::uint32_t address, std::uint32_t size);
+  bool watch(std::uint32_t address);
   std::uint32_t instructions_in(std::uint32_t address, std::uint32_t bytes);
   bool take_due(std::uint32_t return_address);
   bool sleep();
@@ -109,9 +113,10 @@ class ArmCore {
   ExceptionModel exceptions_;
   std::array<IoWindow, 2> windows_;
   std::vector<Watch> watches_;
+  std::vector<std::uint8_t> watched_;
   std::vector<BlockCount> block_counts_;
   std::uint32_t idle_wait_ = 0;
-  std::uint32_t resumed_at_ = 0;  // where the last exception return went, until the next block
+  std::uint32_t resumed_at_ = 0;  // where the last exception return went, until a block runs
   bool stopped_ = false;
   std::uint64_t instructions_ = 0;
 };
