@@ -9,12 +9,7 @@
 @ 14 register write no model owns
   .include "case.inc"
 
-  .text
-  .thumb_func
-  .global start
-start:
-  ldr r0, =param0
-  ldr r4, [r0]
+  start_program
   adr r1, table
   ldr r1, [r1, r4, lsl #2]
   bx r1

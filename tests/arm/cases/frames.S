@@ -13,12 +13,7 @@ handler_control: .space 4
 frame: .space 4 * 26
 after: .space 4 * 12
 
-  .text
-  .thumb_func
-  .global start
-start:
-  ldr r0, =param0
-  ldr r4, [r0]
+  start_program
   cmp r4, #1
   bne 1f
   sub sp, #4

@@ -20,12 +20,7 @@ irq2_lr: .space 4
 systick_lr: .space 4
 done: .space 4
 
-  .text
-  .thumb_func
-  .global start
-start:
-  ldr r0, =param0
-  ldr r4, [r0]
+  start_program
   cmp r4, #3
   beq late_arrival
   poke NVIC_ISER0, 0x7

@@ -25,12 +25,7 @@ text: .asciz "semihosting works\n"
   .equ GPIO1_ISR, 0x401B8018
   .equ NVIC_ISER2, 0xE000E108
 
-  .text
-  .thumb_func
-  .global start
-start:
-  ldr r0, =param0
-  ldr r4, [r0]
+  start_program
   cmp r4, #1
   bne 1f
   cpsid i
