@@ -1,6 +1,10 @@
-// The simulator's command line: moments of the run, the trace options, the panel's pictures and
-// the window.
+// The simulator's command line: moments of the run, the trace options, the panel's pictures,
+// the window and ARM mode.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "options.h"
 
@@ -125,6 +129,29 @@ TEST(Options, PanelPicturesAndTheWindow) {
   EXPECT_EQ(error, "--screenshot: not WHEN:FILE: a.png");
   const char* no_dir[] = {"rt1052-sim", "--frames"};
   EXPECT_FALSE(sim::parse_options(2, no_dir, error).has_value());
+}
+
+TEST(Options, ArmModeTakesAFlashImageOrTheDefault) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> args;
+    std::optional<std::string> arm;
+    bool window;
+  };
+  const Case cases[] = {
+      {"host mode", {"rt1052-sim", "--window"}, std::nullopt, true},
+      {"a file", {"rt1052-sim", "--arm", "x/flash.bin", "--window"}, "x/flash.bin", true},
+      {"no file, an option next", {"rt1052-sim", "--arm", "--window"}, "default.bin", true},
+      {"no file, last", {"rt1052-sim", "--window", "--arm"}, "default.bin", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    const auto options = sim::parse_options(static_cast<int>(c.args.size()), c.args.data(), error, "default.bin");
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(options->arm, c.arm);
+    EXPECT_EQ(options->window, c.window);
+  }
 }
 
 }  // namespace
