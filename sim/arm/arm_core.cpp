@@ -1,5 +1,7 @@
 #include "arm_core.h"
 
+#include <cstring>
+
 #include "text.h"
 
 namespace sim {
@@ -27,7 +29,7 @@ std::uint32_t thumb_instructions(std::uint32_t address, std::uint32_t bytes) {
   return count;
 }
 
-// The code and the default memory map's execute-never ranges: peripherals and the system space.
+// The default memory map's execute-never ranges: peripherals, devices and the system space.
 bool execute_never(std::uint32_t address) {
   return (address >= 0x40000000u && address < 0x60000000u) || address >= 0xA0000000u;
 }
