@@ -192,6 +192,8 @@ TEST(ArmMode, DamagedFlashImagesEndWithAReport) {
       {"image vector table's entry outside the flash", [](auto& image) { Put(image, 0x1004, 0x70000000u); },
        "boot ROM: bad boot header: the image vector table at 0x60001000 names entry 0x70000000, whose stack pointer "
        "and reset vector do not lie in the flash"},
+      {"image vector table's entry two words into the loader's table", [](auto& image) { Put(image, 0x1004, 0x60002008u); },
+       "HardFault: the boot loader's HardFault_Handler runs, where the core stays until a reset"},
       {"loader's reset vector without the Thumb bit", [reset](auto& image) { Put(image, 0x2004, reset); },
        "in boot loader at PC " + sim::hex32(reset) + ": execution in Arm state, which the core does not have: "
        "UsageFault, escalated to HardFault"},
