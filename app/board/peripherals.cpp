@@ -38,7 +38,7 @@ void BOARD_ResetLcd() {
 void BOARD_InitLcdif() {
   ELCDIF_RgbModeInit(LCDIF, &eLCDIF_1_rgbConfig);
   LCDIF->CTRL1_SET = LCDIF_CTRL1_CUR_FRAME_DONE_IRQ_EN_MASK;
-  NVIC->ISER[1] = 1u << (LCDIF_IRQn - 32);
+  NVIC_EnableIRQ(LCDIF_IRQn);
   LCDIF->CTRL_SET = LCDIF_CTRL_RUN_MASK | LCDIF_CTRL_DOTCLK_MODE_MASK;
 }
 
@@ -86,7 +86,7 @@ extern "C" void BOARD_InitRunTimeStatsTimer(void) {
   QTMR_Init(TMR4, kQTMR_Channel_0, &s_runTimeTimerConfig);
   QTMR_SetTimerPeriod(TMR4, kQTMR_Channel_0, RUNTIME_TIMER_PERIOD);
   QTMR_EnableInterrupts(TMR4, kQTMR_Channel_0, 0x0Fu);
-  NVIC->ISER[4] = 1u << (TMR4_IRQn - 128);
+  NVIC_EnableIRQ(TMR4_IRQn);
   TMR4->CHANNEL[kQTMR_Channel_0].CTRL =
       (TMR4->CHANNEL[kQTMR_Channel_0].CTRL & ~TMR_CTRL_CM_MASK) | TMR_CTRL_CM(1u);
 }
