@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "device/fields/flexio.h"
+#include "device/irq.h"
+
 namespace sim {
 
 namespace {
 
-constexpr int kShifters = 4;
+constexpr int kShifters = 4, kTimers = 4;
 constexpr int kViews = 7;  // SHIFTBUF, BIS, BYS, BBS, NBS, HWS, NIS
 
 enum Reg : int {
@@ -16,8 +19,20 @@ enum Reg : int {
   kTimcfg = kTimctl + 4, kTimcmp = kTimcfg + 4,
 };
 
-constexpr std::uint32_t kFlexen = 1u << 0, kSwrst = 1u << 1;
+constexpr std::uint32_t kFlexen = FLEXIO_CTRL_FLEXEN_MASK, kSwrst = FLEXIO_CTRL_SWRST_MASK;
+// Field values: the shifter and timer modes, stop bits and trigger sources the I2C master uses.
 constexpr std::uint32_t kSmodReceive = 1, kSmodTransmit = 2;
+constexpr std::uint32_t kTimodDualBaud = 1, kTimod16Bit = 3;
+constexpr std::uint32_t kTimdecPinInput = 2;  // the counter decrements on each edge of its pin
+constexpr std::uint32_t kTstopOnDisable = 2;  // and above: a stop bit when the timer is disabled
+constexpr std::uint32_t kSstopLow = 2, kSstopHigh = 3;
+// A timer's trigger: internal and active low; TRGSEL 4N + 1 is the status flag of shifter N.
+constexpr std::uint32_t kInternalActiveLow = FLEXIO_TIMCTL_TRGSRC_MASK | FLEXIO_TIMCTL_TRGPOL_MASK;
+constexpr std::uint32_t kTriggersPerShifter = 4, kShifterFlagTrigger = 1;
+// An I2C word is 8 data bits and the ACK slot: a 16-bit counter that counts the SCL edges of its
+// 8 data bits, and 18 edges of the SCL timer.
+constexpr std::uint32_t kEightBitCompare = 2 * 8 - 1;
+constexpr std::uint32_t kEdgesPerWord = 2 * 9;
 constexpr std::uint32_t kViewOffsets[kViews] = {0x200, 0x280, 0x300, 0x380, 0x680, 0x700, 0x780};
 // Keeps a clock period such as 8.75 core clocks from rounding a whole number of cycles to the
 // module clock edge before or after it.
@@ -25,20 +40,47 @@ constexpr double kEdgeMargin = 1e-6;
 
 std::vector<RegisterLayout> layouts() {
   constexpr auto w1c = WriteKind::OneToClear;
+  constexpr std::uint32_t kVersion = FLEXIO_VERID_MAJOR(1) | FLEXIO_VERID_MINOR(1) | FLEXIO_VERID_FEATURE(1);
+  constexpr std::uint32_t kParameters = FLEXIO_PARAM_TRIGGER(2) | FLEXIO_PARAM_PIN(32) | FLEXIO_PARAM_TIMER(kTimers) |
+                                        FLEXIO_PARAM_SHIFTER(kShifters);
+  constexpr std::uint32_t kCtrlBits = FLEXIO_CTRL_DOZEN_MASK | FLEXIO_CTRL_DBGE_MASK | FLEXIO_CTRL_FASTACC_MASK |
+                                      FLEXIO_CTRL_SWRST_MASK | FLEXIO_CTRL_FLEXEN_MASK;
+  constexpr std::uint32_t kShiftctlBits = FLEXIO_SHIFTCTL_TIMSEL_MASK | FLEXIO_SHIFTCTL_TIMPOL_MASK |
+                                          FLEXIO_SHIFTCTL_PINCFG_MASK | FLEXIO_SHIFTCTL_PINSEL_MASK |
+                                          FLEXIO_SHIFTCTL_PINPOL_MASK | FLEXIO_SHIFTCTL_SMOD_MASK;
+  constexpr std::uint32_t kShiftcfgBits = FLEXIO_SHIFTCFG_PWIDTH_MASK | FLEXIO_SHIFTCFG_INSRC_MASK |
+                                          FLEXIO_SHIFTCFG_SSTOP_MASK | FLEXIO_SHIFTCFG_SSTART_MASK;
+  constexpr std::uint32_t kTimctlBits = FLEXIO_TIMCTL_TRGSEL_MASK | FLEXIO_TIMCTL_TRGPOL_MASK |
+                                        FLEXIO_TIMCTL_TRGSRC_MASK | FLEXIO_TIMCTL_PINCFG_MASK |
+                                        FLEXIO_TIMCTL_PINSEL_MASK | FLEXIO_TIMCTL_PINPOL_MASK |
+                                        FLEXIO_TIMCTL_TIMOD_MASK;
+  constexpr std::uint32_t kTimcfgBits = FLEXIO_TIMCFG_TIMOUT_MASK | FLEXIO_TIMCFG_TIMDEC_MASK |
+                                        FLEXIO_TIMCFG_TIMRST_MASK | FLEXIO_TIMCFG_TIMDIS_MASK |
+                                        FLEXIO_TIMCFG_TIMENA_MASK | FLEXIO_TIMCFG_TSTOP_MASK |
+                                        FLEXIO_TIMCFG_TSTART_MASK;
   std::vector<RegisterLayout> s = {
-      {0x000, 0x01010001u, 0},  {0x004, 0x02200404u, 0}, {0x008, 0, 0xC0000007u}, {0x00C, 0, 0},
-      {0x010, 0, 0xFu, w1c},    {0x014, 0, 0xFu, w1c},   {0x018, 0, 0xFu, w1c},    {0x020, 0, 0xFu},
-      {0x024, 0, 0xFu},         {0x028, 0, 0xFu},        {0x030, 0, 0xFu},         {0x040, 0, 0x7u},
+      {0x000, kVersion, 0},
+      {0x004, kParameters, 0},
+      {0x008, 0, kCtrlBits},
+      {0x00C, 0, 0},  // PIN
+      {0x010, 0, FLEXIO_SHIFTSTAT_SSF_MASK, w1c},
+      {0x014, 0, FLEXIO_SHIFTERR_SEF_MASK, w1c},
+      {0x018, 0, FLEXIO_TIMSTAT_TSF_MASK, w1c},
+      {0x020, 0, FLEXIO_SHIFTSIEN_SSIE_MASK},
+      {0x024, 0, FLEXIO_SHIFTEIEN_SEIE_MASK},
+      {0x028, 0, FLEXIO_TIMIEN_TEIE_MASK},
+      {0x030, 0, FLEXIO_SHIFTSDEN_SSDE_MASK},
+      {0x040, 0, FLEXIO_SHIFTSTATE_STATE_MASK},
   };
   const auto four = [&s](std::uint32_t offset, std::uint32_t writable) {
     for (std::uint32_t n = 0; n < 4; ++n) s.push_back({offset + 4 * n, 0, writable});
   };
-  four(0x080, 0x03831F87u);  // SHIFTCTL
-  four(0x100, 0x001F0133u);  // SHIFTCFG
+  four(0x080, kShiftctlBits);
+  four(0x100, kShiftcfgBits);
   for (const std::uint32_t offset : kViewOffsets) four(offset, 0xFFFFFFFFu);
-  four(0x400, 0x3FC31F83u);  // TIMCTL
-  four(0x480, 0x03377732u);  // TIMCFG
-  four(0x500, 0x0000FFFFu);  // TIMCMP
+  four(0x400, kTimctlBits);
+  four(0x480, kTimcfgBits);
+  four(0x500, FLEXIO_TIMCMP_CMP_MASK);
   return s;
 }
 
@@ -75,20 +117,27 @@ std::uint32_t view(int which, std::uint32_t v) {
   }
 }
 
-unsigned smod(std::uint32_t shiftctl) { return field(shiftctl, 0, 3); }
-unsigned pinsel(std::uint32_t ctl) { return field(ctl, 8, 5); }
+unsigned smod(std::uint32_t shiftctl) { return field(shiftctl, FLEXIO_SHIFTCTL_SMOD_MASK); }
+unsigned timod(std::uint32_t timctl) { return field(timctl, FLEXIO_TIMCTL_TIMOD_MASK); }
+// The pin of a shifter or a timer: PINSEL has the same place in SHIFTCTL and TIMCTL.
+static_assert(FLEXIO_SHIFTCTL_PINSEL_MASK == FLEXIO_TIMCTL_PINSEL_MASK);
+unsigned pinsel(std::uint32_t ctl) { return field(ctl, FLEXIO_SHIFTCTL_PINSEL_MASK); }
+// The timer that clocks a shifter.
+int timsel(std::uint32_t shiftctl) { return static_cast<int>(field(shiftctl, FLEXIO_SHIFTCTL_TIMSEL_MASK)); }
 
 }  // namespace
 
 FlexioModel::FlexioModel(Machine& machine, const CcmModel& ccm, int instance)
     : RegisterModel(machine), ccm_(ccm), instance_(instance), bank_(layouts()) {
   name_[6] = static_cast<char>('0' + instance);
-  cpu().name_irq(instance == 1 ? 90 : 91, name_);
+  cpu().name_irq(irq(), name_);
 }
 
 FlexioModel::~FlexioModel() { machine().scheduler().cancel(event_); }
 
-std::uint32_t FlexioModel::base() const { return instance_ == 1 ? 0x401AC000u : 0x401B0000u; }
+std::uint32_t FlexioModel::base() const { return instance_ == 1 ? FLEXIO1_BASE : FLEXIO2_BASE; }
+
+int FlexioModel::irq() const { return instance_ == 1 ? FLEXIO1_IRQn : FLEXIO2_IRQn; }
 
 void FlexioModel::connect_i2c(unsigned sda, unsigned scl, I2cSlave& device) {
   wires_.push_back(Wire{sda, scl, &device});
@@ -179,28 +228,31 @@ void FlexioModel::shifter_modes_changed(const std::array<std::uint32_t, 4>& befo
 void FlexioModel::update_line() {
   const std::uint32_t active = (reg(kShiftstat) & reg(kShiftsien)) | (reg(kShifterr) & reg(kShifteien)) |
                                (reg(kTimstat) & reg(kTimien));
-  cpu().set_irq_line(instance_ == 1 ? 90 : 91, active != 0);
+  cpu().set_irq_line(irq(), active != 0);
 }
 
 // ---- the I2C master -------------------------------------------------------------------------
 
 bool FlexioModel::i2c_roles(I2cRoles& roles) const {
-  for (int t = 0; t < 4; ++t) {
+  for (int t = 0; t < kTimers; ++t) {
     const std::uint32_t timctl = reg(kTimctl + t);
-    const unsigned trgsel = field(timctl, 24, 6);
-    const bool triggered_by_shifter_flag = field(timctl, 22, 2) == 3 && trgsel % 4 == 1 && trgsel / 4 < 4;
-    if (field(timctl, 0, 2) != 1 || !triggered_by_shifter_flag) continue;
-    const int tx = static_cast<int>(trgsel / 4);
+    const unsigned trgsel = field(timctl, FLEXIO_TIMCTL_TRGSEL_MASK);
+    const bool triggered_by_shifter_flag = (timctl & kInternalActiveLow) == kInternalActiveLow &&
+                                           trgsel % kTriggersPerShifter == kShifterFlagTrigger &&
+                                           trgsel / kTriggersPerShifter < unsigned{kShifters};
+    if (timod(timctl) != kTimodDualBaud || !triggered_by_shifter_flag) continue;
+    const int tx = static_cast<int>(trgsel / kTriggersPerShifter);
     const std::uint32_t txctl = reg(kShiftctl + tx);
     if (smod(txctl) != kSmodTransmit) continue;
     const unsigned sda = pinsel(txctl), scl = pinsel(timctl);
-    const int bits = static_cast<int>(field(txctl, 24, 2));
-    const bool counts_scl_edges = field(reg(kTimctl + bits), 0, 2) == 3 && field(reg(kTimcfg + bits), 20, 2) == 2 &&
-                                  pinsel(reg(kTimctl + bits)) == scl && reg(kTimcmp + bits) == 0x0Fu;
+    const int bits = timsel(txctl);
+    const bool counts_scl_edges = timod(reg(kTimctl + bits)) == kTimod16Bit &&
+                                  field(reg(kTimcfg + bits), FLEXIO_TIMCFG_TIMDEC_MASK) == kTimdecPinInput &&
+                                  pinsel(reg(kTimctl + bits)) == scl && reg(kTimcmp + bits) == kEightBitCompare;
     if (!counts_scl_edges) continue;
     for (int rx = 0; rx < kShifters; ++rx) {
       const std::uint32_t rxctl = reg(kShiftctl + rx);
-      if (smod(rxctl) == kSmodReceive && pinsel(rxctl) == sda && static_cast<int>(field(rxctl, 24, 2)) == bits) {
+      if (smod(rxctl) == kSmodReceive && pinsel(rxctl) == sda && timsel(rxctl) == bits) {
         roles = I2cRoles{tx, rx, t, sda, scl};
         return true;
       }
@@ -243,8 +295,8 @@ void FlexioModel::maybe_start() {
 void FlexioModel::begin_run() {
   const I2cRoles& r = run_roles_;
   const std::uint32_t timcmp = reg(kTimcmp + r.scl_timer);
-  bit_clocks_ = 2u * (field(timcmp, 0, 8) + 1u);
-  words_ = (field(timcmp, 8, 8) + 1) / 18;
+  bit_clocks_ = 2u * (field(timcmp, FLEXIO_TIMCMP_CMP_LOW_MASK) + 1u);
+  words_ = (field(timcmp, FLEXIO_TIMCMP_CMP_HIGH_MASK) + 1) / kEdgesPerWord;
   word_ = 0;
 
   emit(bus_held_ ? I2cEvent::Kind::RepeatedStart : I2cEvent::Kind::Start);
@@ -278,7 +330,7 @@ void FlexioModel::schedule(Step step, std::uint64_t bit) {
 }
 
 void FlexioModel::ack_slot() {
-  master_acks_ = field(reg(kShiftcfg + run_roles_.tx), 4, 2) == 2;
+  master_acks_ = field(reg(kShiftcfg + run_roles_.tx), FLEXIO_SHIFTCFG_SSTOP_MASK) == kSstopLow;
   schedule(Step::EndOfWord, 1 + 9 * (word_ + 1));
 }
 
@@ -323,8 +375,8 @@ void FlexioModel::end_of_word() {
   rx = rx >> 8 | std::uint32_t{reverse8(line)} << 24;
   if (reg(kShiftstat) & bit(r.rx)) reg(kShifterr) |= bit(r.rx);  // overrun
   reg(kShiftstat) |= bit(r.rx);
-  const unsigned expected = field(reg(kShiftcfg + r.rx), 4, 2);
-  if ((expected == 2 && !ack) || (expected == 3 && ack)) reg(kShifterr) |= bit(r.rx);
+  const unsigned expected = field(reg(kShiftcfg + r.rx), FLEXIO_SHIFTCFG_SSTOP_MASK);
+  if ((expected == kSstopLow && !ack) || (expected == kSstopHigh && ack)) reg(kShifterr) |= bit(r.rx);
 
   const bool more = ++word_ < words_;
   if (more) {
@@ -356,7 +408,7 @@ std::uint64_t FlexioModel::edge_after(Cycles cycle) const {
 void FlexioModel::end_of_run() {
   running_ = false;
   reg(kTimstat) |= bit(run_roles_.scl_timer);
-  if (field(reg(kTimcfg + run_roles_.scl_timer), 4, 2) >= 2) release_bus();  // stop bit on disable
+  if (field(reg(kTimcfg + run_roles_.scl_timer), FLEXIO_TIMCFG_TSTOP_MASK) >= kTstopOnDisable) release_bus();
   update_line();
   maybe_start();
 }

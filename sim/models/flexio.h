@@ -113,6 +113,7 @@ class FlexioModel : public RegisterModel {
   // The next thing the run in progress does.
   enum class Step : std::uint8_t { Begin, AckSlot, EndOfWord, EndOfRun };
 
+  int irq() const;
   bool i2c_roles(I2cRoles& roles) const;
   std::uint32_t& reg(int index) { return bank_[index]; }
   std::uint32_t reg(int index) const { return bank_[index]; }

@@ -43,6 +43,10 @@ class FlexioI2cModelTest : public FlexioTest {
   FlexioI2cModelTest() {
     board.flexio2().connect_i2c(29, 28, device);
     board.flexio2().on_i2c_event([this](const sim::I2cEvent& e) { events.push_back(e); });
+    set_up_master();
+  }
+
+  void set_up_master() {
     write(kFlexio2 + SHIFTCFG, 0x32);  // start bit 0, ACK slot released
     write(kFlexio2 + SHIFTCTL, 0x01011D82u);
     write(kFlexio2 + SHIFTCFG + 4, 0x20);
@@ -141,6 +145,59 @@ TEST_F(FlexioTest, TransmitterOutsideAnI2cMasterIsReported) {
   write(kFlexio2 + SHIFTBUF, 0x55u);
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_NE(faults[0].find("FLEXIO2: data for transmit shifter 0"), std::string::npos) << faults[0];
+}
+
+TEST_F(FlexioI2cModelTest, MasterIsRecognisedFromEachFieldOfItsSetUp) {
+  // One register of the set-up changed at a time. Data for a transmit shifter that is no I2C
+  // master's is reported and starts nothing; a master's run ends in a STOP only with a stop bit
+  // on disable.
+  const struct {
+    const char* name;
+    std::uint32_t offset, value;
+    bool master, stop;
+  } cases[] = {
+      {"as set up: a stop bit on disable (TSTOP 2)", TIMCFG, 0x01022222u, true, true},
+      {"stop bits on compare and on disable (TSTOP 3)", TIMCFG, 0x01022232u, true, true},
+      {"a stop bit on compare only (TSTOP 1): the bus kept", TIMCFG, 0x01022212u, true, false},
+      {"no stop bit (TSTOP 0): the bus kept", TIMCFG, 0x01022202u, true, false},
+      {"SCL timer triggered active high", TIMCTL, 0x01411C01u, false, false},
+      {"SCL timer triggered from outside", TIMCTL, 0x01811C01u, false, false},
+      {"SCL timer triggered by timer 0's output", TIMCTL, 0x03C11C01u, false, false},
+      {"SCL timer triggered by the receiver's flag", TIMCTL, 0x05C11C01u, false, false},
+      {"SCL timer triggered by the flag of a fifth shifter", TIMCTL, 0x11C11C01u, false, false},
+      {"SCL timer a 16-bit counter", TIMCTL, 0x01C11C03u, false, false},
+      {"bit counter counting the trigger (TIMDEC 1)", TIMCFG + 4, 0x00101112u, false, false},
+      {"bit counter counting the trigger (TIMDEC 3)", TIMCFG + 4, 0x00301112u, false, false},
+      {"bit counter comparing at 14", TIMCMP + 4, 0x0Eu, false, false},
+      {"bit counter comparing at 16", TIMCMP + 4, 0x10u, false, false},
+      {"bit counter on the SDA pin", TIMCTL + 4, 0x00001D83u, false, false},
+      {"bit counter in baud mode", TIMCTL + 4, 0x00001C81u, false, false},
+      {"receiver on the SCL pin", SHIFTCTL + 4, 0x01801C01u, false, false},
+      {"receiver clocked by the SCL timer", SHIFTCTL + 4, 0x00801D01u, false, false},
+      {"receiver a transmitter", SHIFTCTL + 4, 0x01801D02u, false, false},
+      {"transmitter clocked by the SCL timer", SHIFTCTL, 0x00011D82u, false, false},
+  };
+  set_clock(1, 5);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(kFlexio2 + CTRL, 1u << 1);  // SWRST
+    write(kFlexio2 + CTRL, 0);
+    set_up_master();
+    write(kFlexio2 + c.offset, c.value);
+    set_run(1, 0);
+    events.clear();
+    faults.clear();
+    write(kFlexio2 + SHIFTBUFBBS, 0xA0);
+    advance(1000);
+    EXPECT_EQ(find(Kind::Start) != nullptr, c.master);
+    EXPECT_EQ(find(Kind::Stop) != nullptr, c.stop);
+    if (c.master) {
+      EXPECT_TRUE(faults.empty());
+    } else {
+      ASSERT_EQ(faults.size(), 1u);
+      EXPECT_NE(faults[0].find("belongs to no I2C master"), std::string::npos) << faults[0];
+    }
+  }
 }
 
 TEST_F(FlexioI2cModelTest, RunBeginsAtTheModuleClockEdgeAfterItsTrigger) {

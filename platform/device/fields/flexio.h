@@ -161,3 +161,12 @@ constexpr std::uint32_t FLEXIO_TIMCFG_TIMOUT(std::uint32_t x) { return (x << FLE
 inline constexpr std::uint32_t FLEXIO_TIMCMP_CMP_SHIFT = 0u;
 inline constexpr std::uint32_t FLEXIO_TIMCMP_CMP_MASK = 0xFFFFu;
 constexpr std::uint32_t FLEXIO_TIMCMP_CMP(std::uint32_t x) { return (x << FLEXIO_TIMCMP_CMP_SHIFT) & FLEXIO_TIMCMP_CMP_MASK; }
+// TIMCMP's halves in the dual 8-bit counter modes: the low byte divides the clock (the output
+// toggles every CMP_LOW + 1 clocks), the high byte counts the output's edges (CMP_HIGH + 1 of them
+// end the run).
+inline constexpr std::uint32_t FLEXIO_TIMCMP_CMP_LOW_SHIFT = 0u;
+inline constexpr std::uint32_t FLEXIO_TIMCMP_CMP_LOW_MASK = 0xFFu;
+constexpr std::uint32_t FLEXIO_TIMCMP_CMP_LOW(std::uint32_t x) { return (x << FLEXIO_TIMCMP_CMP_LOW_SHIFT) & FLEXIO_TIMCMP_CMP_LOW_MASK; }
+inline constexpr std::uint32_t FLEXIO_TIMCMP_CMP_HIGH_SHIFT = 8u;
+inline constexpr std::uint32_t FLEXIO_TIMCMP_CMP_HIGH_MASK = 0xFF00u;
+constexpr std::uint32_t FLEXIO_TIMCMP_CMP_HIGH(std::uint32_t x) { return (x << FLEXIO_TIMCMP_CMP_HIGH_SHIFT) & FLEXIO_TIMCMP_CMP_HIGH_MASK; }
