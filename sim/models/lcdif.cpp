@@ -14,29 +14,82 @@ enum Reg : int {
   kVdctrl4, kBmErrorStat, kCrcStat, kStat, kThres
 };
 
-constexpr std::uint32_t kRun = 1u << 0, kMaster = 1u << 5, kDotclkMode = 1u << 17, kClkgate = 1u << 30,
-                        kSftrst = 1u << 31;
-constexpr std::uint32_t kVsyncEdgeIrq = 1u << 8, kFrameDoneIrq = 1u << 9, kUnderflowIrq = 1u << 10,
-                        kBmErrorIrq = 1u << 25;
-constexpr std::uint32_t kVsyncPeriodUnit = 1u << 21;
+constexpr std::uint32_t kRun = LCDIF_CTRL_RUN_MASK, kMaster = LCDIF_CTRL_MASTER_MASK,
+                        kDotclkMode = LCDIF_CTRL_DOTCLK_MODE_MASK, kClkgate = LCDIF_CTRL_CLKGATE_MASK,
+                        kSftrst = LCDIF_CTRL_SFTRST_MASK;
+constexpr std::uint32_t kVsyncEdgeIrq = LCDIF_CTRL1_VSYNC_EDGE_IRQ_MASK,
+                        kFrameDoneIrq = LCDIF_CTRL1_CUR_FRAME_DONE_IRQ_MASK,
+                        kUnderflowIrq = LCDIF_CTRL1_UNDERFLOW_IRQ_MASK, kBmErrorIrq = LCDIF_CTRL1_BM_ERROR_IRQ_MASK;
 constexpr std::uint32_t kFrameBytes = LcdPanel::kPixels * 4;
+
+// The two clock gates of the block, as CCGR register and gate: the bus side and the pixel clock.
+struct Gate {
+  int ccgr, cg;
+};
+constexpr Gate kLcdGate{2, 14}, kPixelGate{3, 5};
+
+// Each interrupt flag of CTRL1 with its enable.
+struct Interrupt {
+  std::uint32_t flag, enable;
+};
+constexpr Interrupt kInterrupts[] = {
+    {LCDIF_CTRL1_VSYNC_EDGE_IRQ_MASK, LCDIF_CTRL1_VSYNC_EDGE_IRQ_EN_MASK},
+    {LCDIF_CTRL1_CUR_FRAME_DONE_IRQ_MASK, LCDIF_CTRL1_CUR_FRAME_DONE_IRQ_EN_MASK},
+    {LCDIF_CTRL1_UNDERFLOW_IRQ_MASK, LCDIF_CTRL1_UNDERFLOW_IRQ_EN_MASK},
+    {LCDIF_CTRL1_OVERFLOW_IRQ_MASK, LCDIF_CTRL1_OVERFLOW_IRQ_EN_MASK},
+    {LCDIF_CTRL1_BM_ERROR_IRQ_MASK, LCDIF_CTRL1_BM_ERROR_IRQ_EN_MASK},
+};
 
 std::vector<RegisterLayout> layouts() {
   constexpr std::uint32_t kAll = 0xFFFFFFFFu;
   constexpr WriteKind A = WriteKind::Aliased;
-  return {{0x000, 0xC0000000u, kAll, A}, {0x010, 0x000F0000u, kAll, A}, {0x020, 0x00200000u, kAll, A},
-          {0x030, 0x00010000u},          {0x040, 0},                    {0x050, 0},
-          {0x070, 0, kAll, A},           {0x080, 0},                    {0x090, 0},
-          {0x0A0, 0},                    {0x0B0, 0},                    {0x190, 0},
-          {0x1A0, 0},                    {0x1B0, 0x95000000u, 0},       {0x200, 0x0100000Fu}};
+  return {{0x000, kSftrst | kClkgate, kAll, A}, {0x010, 0x000F0000u, kAll, A}, {0x020, 0x00200000u, kAll, A},
+          {0x030, 0x00010000u},                 {0x040, 0},                    {0x050, 0},
+          {0x070, 0, kAll, A},                  {0x080, 0},                    {0x090, 0},
+          {0x0A0, 0},                           {0x0B0, 0},                    {0x190, 0},
+          {0x1A0, 0},                           {0x1B0, 0x95000000u, 0},       {0x200, 0x0100000Fu}};
 }
 
 // One field of the controller's set-up against what the panel (or this model) needs.
 struct Need {
   const char* field;
-  std::uint32_t value;
+  int reg;
+  std::uint32_t mask;
   std::uint32_t needed;
   const char* meaning;  // of the needed value
+};
+
+constexpr LcdPanel::Timing kH = LcdPanel::kHorizontal, kV = LcdPanel::kVertical;
+constexpr Need kNeeds[] = {
+    {"CTRL.LCD_DATABUS_WIDTH", kCtrl, LCDIF_CTRL_LCD_DATABUS_WIDTH_MASK, 0, "16 bits: the panel has 16 data lines"},
+    {"CTRL.WORD_LENGTH", kCtrl, LCDIF_CTRL_WORD_LENGTH_MASK, 3, "24-bit pixels, the only input this model fetches"},
+    {"CTRL1.BYTE_PACKING_FORMAT", kCtrl1, LCDIF_CTRL1_BYTE_PACKING_FORMAT_MASK, 7, "the low three bytes of each word"},
+    {"VDCTRL0.ENABLE_PRESENT", kVdctrl0, LCDIF_VDCTRL0_ENABLE_PRESENT_MASK, 1, "the panel needs a data-enable signal"},
+    {"VDCTRL0.VSYNC_POL", kVdctrl0, LCDIF_VDCTRL0_VSYNC_POL_MASK, 0, "VSYNC active low"},
+    {"VDCTRL0.HSYNC_POL", kVdctrl0, LCDIF_VDCTRL0_HSYNC_POL_MASK, 0, "HSYNC active low"},
+    {"VDCTRL0.DOTCLK_POL", kVdctrl0, LCDIF_VDCTRL0_DOTCLK_POL_MASK, 1, "data driven on the rising dot-clock edge"},
+    {"VDCTRL0.ENABLE_POL", kVdctrl0, LCDIF_VDCTRL0_ENABLE_POL_MASK, 1, "data enable active high"},
+    {"VDCTRL0.VSYNC_PERIOD_UNIT", kVdctrl0, LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK, 1, "vertical timing in lines"},
+    {"VDCTRL0.VSYNC_PULSE_WIDTH_UNIT", kVdctrl0, LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_UNIT_MASK, 1,
+     "the VSYNC pulse in lines"},
+    {"VDCTRL0.VSYNC_PULSE_WIDTH", kVdctrl0, LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_MASK, std::uint32_t(kV.sync),
+     "the VSYNC pulse, lines"},
+    {"VDCTRL1.VSYNC_PERIOD", kVdctrl1, LCDIF_VDCTRL1_VSYNC_PERIOD_MASK, std::uint32_t(kV.total()), "lines a frame"},
+    {"VDCTRL2.HSYNC_PULSE_WIDTH", kVdctrl2, LCDIF_VDCTRL2_HSYNC_PULSE_WIDTH_MASK, std::uint32_t(kH.sync),
+     "the HSYNC pulse, pixel clocks"},
+    {"VDCTRL2.HSYNC_PERIOD", kVdctrl2, LCDIF_VDCTRL2_HSYNC_PERIOD_MASK, std::uint32_t(kH.total()),
+     "pixel clocks a line"},
+    {"VDCTRL3.HORIZONTAL_WAIT_CNT", kVdctrl3, LCDIF_VDCTRL3_HORIZONTAL_WAIT_CNT_MASK,
+     std::uint32_t(kH.sync + kH.back_porch), "HSYNC pulse and back porch, pixel clocks"},
+    {"VDCTRL3.VERTICAL_WAIT_CNT", kVdctrl3, LCDIF_VDCTRL3_VERTICAL_WAIT_CNT_MASK,
+     std::uint32_t(kV.sync + kV.back_porch), "VSYNC pulse and back porch, lines"},
+    {"VDCTRL4.SYNC_SIGNALS_ON", kVdctrl4, LCDIF_VDCTRL4_SYNC_SIGNALS_ON_MASK, 1, "the panel needs HSYNC and VSYNC"},
+    {"VDCTRL4.DOTCLK_H_VALID_DATA_CNT", kVdctrl4, LCDIF_VDCTRL4_DOTCLK_H_VALID_DATA_CNT_MASK,
+     std::uint32_t(kH.active), "active pixels a line"},
+    {"TRANSFER_COUNT.H_COUNT", kTransferCount, LCDIF_TRANSFER_COUNT_H_COUNT_MASK, std::uint32_t(kH.active),
+     "pixels a line"},
+    {"TRANSFER_COUNT.V_COUNT", kTransferCount, LCDIF_TRANSFER_COUNT_V_COUNT_MASK, std::uint32_t(kV.active),
+     "lines a frame"},
 };
 
 // One line of words as the panel shows it: copied as a block, then the bits that cross the data
@@ -107,50 +160,28 @@ bool LcdifModel::enabled() const {
   return (ctrl & (kRun | kDotclkMode | kMaster | kSftrst | kClkgate)) == (kRun | kDotclkMode | kMaster);
 }
 
-bool LcdifModel::gates_open() const { return ccm_.gate(2, 14) != 0 && ccm_.gate(3, 5) != 0; }
+bool LcdifModel::gates_open() const {
+  return ccm_.gate(kLcdGate.ccgr, kLcdGate.cg) != 0 && ccm_.gate(kPixelGate.ccgr, kPixelGate.cg) != 0;
+}
 
 LcdifModel::Moments LcdifModel::moments() const {
-  const std::uint64_t line = field(bank_[kVdctrl2], 0, 18);
-  const std::uint64_t unit = (bank_[kVdctrl0] & kVsyncPeriodUnit) != 0 ? line : 1;
-  const std::uint64_t end = bank_[kVdctrl1] * unit;
-  const std::uint64_t lines = std::max(field(bank_[kTransferCount], 16, 16), 1u);
-  const std::uint64_t first = field(bank_[kVdctrl3], 0, 16) * unit + field(bank_[kVdctrl3], 16, 12);
-  const std::uint64_t last = first + (lines - 1) * line + field(bank_[kTransferCount], 0, 16);
+  const std::uint32_t count = bank_[kTransferCount], vd3 = bank_[kVdctrl3];
+  const std::uint64_t line = field(bank_[kVdctrl2], LCDIF_VDCTRL2_HSYNC_PERIOD_MASK);
+  const std::uint64_t unit = (bank_[kVdctrl0] & LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK) != 0 ? line : 1;
+  const std::uint64_t end = field(bank_[kVdctrl1], LCDIF_VDCTRL1_VSYNC_PERIOD_MASK) * unit;
+  const std::uint64_t lines = std::max(field(count, LCDIF_TRANSFER_COUNT_V_COUNT_MASK), 1u);
+  const std::uint64_t first = field(vd3, LCDIF_VDCTRL3_VERTICAL_WAIT_CNT_MASK) * unit +
+                              field(vd3, LCDIF_VDCTRL3_HORIZONTAL_WAIT_CNT_MASK);
+  const std::uint64_t last = first + (lines - 1) * line + field(count, LCDIF_TRANSFER_COUNT_H_COUNT_MASK);
   return {std::min(first, end), std::min(last, end), end};
 }
 
 std::string LcdifModel::unsuited_fields() const {
-  constexpr LcdPanel::Timing h = LcdPanel::kHorizontal, v = LcdPanel::kVertical;
-  const std::uint32_t ctrl = bank_[kCtrl], vd0 = bank_[kVdctrl0], vd2 = bank_[kVdctrl2], vd3 = bank_[kVdctrl3],
-                      vd4 = bank_[kVdctrl4], count = bank_[kTransferCount];
-  const Need needs[] = {
-      {"CTRL.LCD_DATABUS_WIDTH", field(ctrl, 10, 2), 0, "16 bits: the panel has 16 data lines"},
-      {"CTRL.WORD_LENGTH", field(ctrl, 8, 2), 3, "24-bit pixels, the only input this model fetches"},
-      {"CTRL1.BYTE_PACKING_FORMAT", field(bank_[kCtrl1], 16, 4), 7, "the low three bytes of each word"},
-      {"VDCTRL0.ENABLE_PRESENT", field(vd0, 28, 1), 1, "the panel needs a data-enable signal"},
-      {"VDCTRL0.VSYNC_POL", field(vd0, 27, 1), 0, "VSYNC active low"},
-      {"VDCTRL0.HSYNC_POL", field(vd0, 26, 1), 0, "HSYNC active low"},
-      {"VDCTRL0.DOTCLK_POL", field(vd0, 25, 1), 1, "data driven on the rising dot-clock edge"},
-      {"VDCTRL0.ENABLE_POL", field(vd0, 24, 1), 1, "data enable active high"},
-      {"VDCTRL0.VSYNC_PERIOD_UNIT", field(vd0, 21, 1), 1, "vertical timing in lines"},
-      {"VDCTRL0.VSYNC_PULSE_WIDTH_UNIT", field(vd0, 20, 1), 1, "the VSYNC pulse in lines"},
-      {"VDCTRL0.VSYNC_PULSE_WIDTH", field(vd0, 0, 18), std::uint32_t(v.sync), "the VSYNC pulse, lines"},
-      {"VDCTRL1.VSYNC_PERIOD", bank_[kVdctrl1], std::uint32_t(v.total()), "lines a frame"},
-      {"VDCTRL2.HSYNC_PULSE_WIDTH", field(vd2, 18, 14), std::uint32_t(h.sync), "the HSYNC pulse, pixel clocks"},
-      {"VDCTRL2.HSYNC_PERIOD", field(vd2, 0, 18), std::uint32_t(h.total()), "pixel clocks a line"},
-      {"VDCTRL3.HORIZONTAL_WAIT_CNT", field(vd3, 16, 12), std::uint32_t(h.sync + h.back_porch),
-       "HSYNC pulse and back porch, pixel clocks"},
-      {"VDCTRL3.VERTICAL_WAIT_CNT", field(vd3, 0, 16), std::uint32_t(v.sync + v.back_porch),
-       "VSYNC pulse and back porch, lines"},
-      {"VDCTRL4.SYNC_SIGNALS_ON", field(vd4, 18, 1), 1, "the panel needs HSYNC and VSYNC"},
-      {"VDCTRL4.DOTCLK_H_VALID_DATA_CNT", field(vd4, 0, 18), std::uint32_t(h.active), "active pixels a line"},
-      {"TRANSFER_COUNT.H_COUNT", field(count, 0, 16), std::uint32_t(h.active), "pixels a line"},
-      {"TRANSFER_COUNT.V_COUNT", field(count, 16, 16), std::uint32_t(v.active), "lines a frame"},
-  };
   std::string report;
-  for (const Need& n : needs) {
-    if (n.value == n.needed) continue;
-    report += std::string(report.empty() ? "" : "; ") + n.field + " is " + std::to_string(n.value) + ", needs " +
+  for (const Need& n : kNeeds) {
+    const std::uint32_t value = field(bank_[n.reg], n.mask);
+    if (value == n.needed) continue;
+    report += std::string(report.empty() ? "" : "; ") + n.field + " is " + std::to_string(value) + ", needs " +
               std::to_string(n.needed) + " (" + n.meaning + ")";
   }
   return report;
@@ -244,8 +275,9 @@ void LcdifModel::end_frame() {
 
 void LcdifModel::update_line() {
   const std::uint32_t ctrl1 = bank_[kCtrl1];
-  // Enables sit four bits above their flags (eight to eleven), BM_ERROR's one bit above.
-  const bool high = ((ctrl1 >> 4) & ctrl1 & 0xF00u) != 0 || ((ctrl1 >> 1) & ctrl1 & kBmErrorIrq) != 0;
+  const bool high = std::any_of(std::begin(kInterrupts), std::end(kInterrupts), [ctrl1](const Interrupt& i) {
+    return (ctrl1 & i.flag) != 0 && (ctrl1 & i.enable) != 0;
+  });
   cpu().set_irq_line(kIrq, high);
 }
 

@@ -48,6 +48,8 @@
 #include <vector>
 
 #include "ccm.h"
+#include "device/fields/lcdif.h"
+#include "device/irq.h"
 #include "register_bank.h"
 
 namespace sim {
@@ -69,7 +71,7 @@ class LcdPanel {
     int back_porch;
     int active;
     int front_porch;
-    int total() const { return sync + back_porch + active + front_porch; }
+    constexpr int total() const { return sync + back_porch + active + front_porch; }
   };
   static constexpr Timing kHorizontal{46, 46, kWidth, 210};
   static constexpr Timing kVertical{23, 23, kHeight, 22};
@@ -116,9 +118,9 @@ class LcdPanel {
 
 class LcdifModel : public BankModel {
  public:
-  static constexpr std::uint32_t kBase = 0x402B8000u;
+  static constexpr std::uint32_t kBase = LCDIF_BASE;
   static constexpr std::uint32_t kSize = 0x4000u;
-  static constexpr int kIrq = 42;
+  static constexpr int kIrq = LCDIF_IRQn;
 
   // The memory the block fetches frames from as bus master: a host view of `bytes` bytes at chip
   // address `address`, or nullptr where no memory answers.

@@ -17,8 +17,9 @@ inline constexpr std::uint32_t SET = 4, CLR = 8, TOG = 12;
 inline constexpr std::uint32_t kRun = 1u << 0, kMaster = 1u << 5, kDotclkMode = 1u << 17, kBypassCount = 1u << 19,
                                kClkgate = 1u << 30, kSftrst = 1u << 31;
 inline constexpr std::uint32_t kVsyncEdge = 1u << 8, kFrameDone = 1u << 9, kUnderflow = 1u << 10,
-                               kVsyncEdgeEn = 1u << 12, kFrameDoneEn = 1u << 13, kUnderflowEn = 1u << 14,
-                               kBmError = 1u << 25, kBmErrorEn = 1u << 26;
+                               kOverflow = 1u << 11, kVsyncEdgeEn = 1u << 12, kFrameDoneEn = 1u << 13,
+                               kUnderflowEn = 1u << 14, kOverflowEn = 1u << 15, kBmError = 1u << 25,
+                               kBmErrorEn = 1u << 26;
 inline constexpr std::uint32_t kLineUnits = 3u << 20;  // VSYNC_PULSE_WIDTH_UNIT, VSYNC_PERIOD_UNIT
 inline constexpr std::uint32_t kEnablePresent = 1u << 28, kVsyncPol = 1u << 27, kHsyncPol = 1u << 26,
                                kDotclkPol = 1u << 25, kEnablePol = 1u << 24;

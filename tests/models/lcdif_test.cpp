@@ -169,6 +169,26 @@ TEST_F(LcdifTest, FlagsDriveTheInterruptLineAsALevel) {
   EXPECT_TRUE(models_test::line_high(board, sim::LcdifModel::kIrq));
 }
 
+TEST_F(LcdifTest, EachFlagDrivesTheLineWithItsOwnEnableOnly) {
+  // Every flag against every enable, as software sets them: overflow has no moment of its own here.
+  const std::pair<const char*, std::uint32_t> flags[] = {
+      {"VSYNC edge", kVsyncEdge}, {"frame done", kFrameDone}, {"underflow", kUnderflow},
+      {"overflow", kOverflow},    {"bus error", kBmError},
+  };
+  const std::uint32_t enables[] = {kVsyncEdgeEn, kFrameDoneEn, kUnderflowEn, kOverflowEn, kBmErrorEn};
+  lcdif(CTRL + CLR, kSftrst | kClkgate);
+  for (std::size_t f = 0; f < std::size(flags); ++f) {
+    SCOPED_TRACE(flags[f].first);
+    for (std::size_t e = 0; e < std::size(enables); ++e) {
+      lcdif(CTRL1, kBytePacking | flags[f].second | enables[e]);
+      EXPECT_EQ(line(), f == e) << "enable " << e;
+    }
+  }
+  lcdif(CTRL1, kBytePacking | kOverflow | kOverflowEn);
+  lcdif(CTRL1 + CLR, kOverflow);
+  EXPECT_FALSE(line());
+}
+
 TEST_F(LcdifTest, AClosedClockGateStopsTheFrames) {
   const std::pair<const char*, std::uint32_t> gates[] = {{"lcd", kCcgr2}, {"lcdif_pix", kCcgr3}};
   const std::uint32_t fields[] = {3u << 28, 3u << 10};
@@ -282,6 +302,7 @@ TEST_F(LcdifTest, ASetUpThatDoesNotSuitThePanelIsReportedByItsFieldOnce) {
     const char* field;  // nullptr: the panel's own set-up
     std::uint32_t offset;
     std::uint32_t value;
+    double frame_cycles = kPanelFrameCycles;
   } cases[] = {
       {nullptr, CTRL1, kBytePacking},
       {"VDCTRL0.HSYNC_POL", VDCTRL0 + SET, kHsyncPol},
@@ -298,7 +319,12 @@ TEST_F(LcdifTest, ASetUpThatDoesNotSuitThePanelIsReportedByItsFieldOnce) {
       {"VDCTRL1.VSYNC_PERIOD", VDCTRL1, 549},
       {"VDCTRL4.DOTCLK_H_VALID_DATA_CNT", VDCTRL4, kSyncSignalsOn | 799u},
       {"TRANSFER_COUNT.V_COUNT", TRANSFER_COUNT, 481u << 16 | 800u},
+      {"TRANSFER_COUNT.H_COUNT", TRANSFER_COUNT, 480u << 16 | 801u},
       {"CTRL.WORD_LENGTH", CTRL + CLR, 1u << 8},
+      {"CTRL1.BYTE_PACKING_FORMAT", CTRL1, 0xFu << 16},  // all four bytes
+      {"VDCTRL0.VSYNC_PULSE_WIDTH_UNIT", VDCTRL0 + CLR, 1u << 20},
+      {"VDCTRL0.VSYNC_PERIOD_UNIT", VDCTRL0 + CLR, 1u << 21, 548 * 600e6 / 45e6},  // frames of 548 clocks
+      {"VDCTRL4.SYNC_SIGNALS_ON", VDCTRL4, 800u},
   };
   panel_reset_line(true);
   for (const auto& c : cases) {
@@ -307,7 +333,7 @@ TEST_F(LcdifTest, ASetUpThatDoesNotSuitThePanelIsReportedByItsFieldOnce) {
     program();
     lcdif(c.offset, c.value);
     const sim::Cycles started = start();
-    advance_to(frame_end(started, 2));
+    advance_to(frame_end(started, 2, c.frame_cycles));
     if (c.field == nullptr) {
       EXPECT_TRUE(faults.empty()) << faults.front();
     } else {
