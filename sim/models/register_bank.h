@@ -84,10 +84,6 @@ class BankModel : public RegisterModel {
   bool accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write);
 };
 
-inline std::uint32_t field(std::uint32_t value, unsigned shift, unsigned bits) {
-  return (value >> shift) & ((1u << bits) - 1u);
-}
-
 // The field that `mask` covers in `value`, shifted down to bit 0.
 constexpr std::uint32_t field(std::uint32_t value, std::uint32_t mask) {
   return (value & mask) >> std::countr_zero(mask);
