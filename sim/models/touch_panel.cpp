@@ -1,12 +1,25 @@
 #include "touch_panel.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace sim {
 
 namespace {
+
 constexpr int kRawMax = 0xFFF;  // 12-bit coordinates
+constexpr int kTouchIds = 16;
+// The fields of the high bytes: the event flag (in X's) or the touch ID (in Y's) above the
+// coordinate's bits 11-8.
+constexpr unsigned kEventMask = 0xC0, kTouchIdMask = 0xF0, kCoordinateHighMask = 0x0F;
+
+// A high byte: `tag` in the bits of `tag_mask`, above bits 11-8 of `raw`.
+std::uint8_t high_byte(unsigned tag, unsigned tag_mask, std::uint16_t raw) {
+  const unsigned tag_bits = (tag << std::countr_zero(tag_mask)) & tag_mask;
+  return static_cast<std::uint8_t>(tag_bits | ((raw >> 8) & kCoordinateHighMask));
 }
+
+}  // namespace
 
 void TouchPanelModel::place(int x, int y) {
   raw_x_ = static_cast<std::uint16_t>(std::clamp(kWidth - x, 0, kRawMax));
@@ -18,7 +31,7 @@ void TouchPanelModel::press(int x, int y) {
   place(x, y);
   if (!pressed_) {
     id_ = next_id_;
-    next_id_ = static_cast<std::uint8_t>((next_id_ + 1) & 0xF);
+    next_id_ = static_cast<std::uint8_t>((next_id_ + 1) % kTouchIds);
   }
   pressed_ = true;
   event_ = kPutDown;
@@ -42,11 +55,12 @@ bool TouchPanelModel::addressed(bool read) {
     pointer_set_ = false;
     return true;
   }
-  snapshot_[0] = points_override_.value_or(pressed_ ? 1 : 0);
-  snapshot_[1] = static_cast<std::uint8_t>(event_ << 6 | raw_x_ >> 8);
-  snapshot_[2] = static_cast<std::uint8_t>(raw_x_);
-  snapshot_[3] = static_cast<std::uint8_t>(id_ << 4 | raw_y_ >> 8);
-  snapshot_[4] = static_cast<std::uint8_t>(raw_y_);
+  const auto at = [this](Register r) -> std::uint8_t& { return snapshot_[r - kPoints]; };
+  at(kPoints) = points_override_.value_or(pressed_ ? 1 : 0);
+  at(kXHigh) = high_byte(event_, kEventMask, raw_x_);
+  at(kXLow) = static_cast<std::uint8_t>(raw_x_);
+  at(kYHigh) = high_byte(id_, kTouchIdMask, raw_y_);
+  at(kYLow) = static_cast<std::uint8_t>(raw_y_);
   if (event_ == kPutDown) event_ = kContact;  // the press has been reported
   ++reads_;
   return true;
@@ -61,7 +75,7 @@ bool TouchPanelModel::written(std::uint8_t byte) {
 }
 
 std::uint8_t TouchPanelModel::read() {
-  const unsigned index = static_cast<std::uint8_t>(pointer_ - kFirstPointRegister);
+  const unsigned index = static_cast<std::uint8_t>(pointer_ - kPoints);
   ++pointer_;
   return index < kPointRegisters ? snapshot_[index] : 0;
 }

@@ -52,8 +52,11 @@ class TouchPanelModel : public I2cSlave {
 
  private:
   enum Event : std::uint8_t { kPutDown = 0, kLiftUp = 1, kContact = 2, kNoEvent = 3 };
-  static constexpr std::uint8_t kFirstPointRegister = 0x02;
-  static constexpr int kPointRegisters = 5;
+  // The registers the controller answers with more than 0: the point count, then point 1's X and
+  // Y, each as a high byte (the event flag or touch ID above the coordinate's bits 11-8) and a
+  // low byte (bits 7-0).
+  enum Register : std::uint8_t { kPoints = 0x02, kXHigh, kXLow, kYHigh, kYLow, kAfterPoint };
+  static constexpr int kPointRegisters = kAfterPoint - kPoints;
 
   void place(int x, int y);
 

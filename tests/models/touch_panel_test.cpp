@@ -1,6 +1,6 @@
 // The touch controller's five point registers as a master reads them from 0x02 on: the point
 // count, the event flag and touch ID above the coordinates' high nibbles, and the coordinates
-// mirrored and held to 12 bits.
+// mirrored and held to 12 bits; reads that start elsewhere and run past the point.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,6 +42,34 @@ TEST(TouchPanel, EveryBitOfThePointRegistersFollowsTheFinger) {
     SCOPED_TRACE(c.name);
     c.finger();
     EXPECT_EQ(read_points(touch), c.bytes);
+  }
+}
+
+TEST(TouchPanel, ReadsGoOnFromAnyRegisterAndGiveZeroOutsideThePoint) {
+  sim::TouchPanelModel touch;
+  touch.press(100, 50);
+  read_points(touch);  // the press reported: registers 0x02..0x06 now 1, 0x82, 0xBC, 0x01, 0xAE
+  const struct {
+    std::uint8_t first;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {0x00, {0, 0, 1, 0x82, 0xBC}},
+      {0x01, {0, 1, 0x82}},
+      {0x02, {1, 0x82, 0xBC, 0x01, 0xAE, 0}},
+      {0x05, {0x01, 0xAE, 0, 0}},
+      {0x06, {0xAE, 0}},
+      {0x07, {0, 0}},
+      {0xFE, {0, 0, 0, 0, 1}},  // the pointer runs round from 0xFF to 0x00
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.first));
+    touch.addressed(false);
+    touch.written(c.first);
+    touch.addressed(true);
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < c.bytes.size(); ++i) bytes.push_back(touch.read());
+    EXPECT_EQ(bytes, c.bytes);
+    EXPECT_EQ(touch.register_pointer(), static_cast<std::uint8_t>(c.first + c.bytes.size()));
   }
 }
 
