@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "options.h"
 #include "printable.h"
@@ -40,7 +41,85 @@ std::optional<T> number(std::string_view text) {
   return value;
 }
 
-// One line's action; `error` names what is wrong with it.
+using Arguments = std::span<const std::string_view>;
+
+bool coordinate(std::string_view word, int limit, const char* axis, int& out, std::string& error) {
+  const auto value = number<int>(word);
+  if (value && *value >= 0 && *value <= limit) {
+    out = *value;
+    return true;
+  }
+  error = std::string(axis) + " '" + printable(word) + "' is not a panel coordinate 0.." + std::to_string(limit);
+  return false;
+}
+
+bool point(std::string_view x_word, std::string_view y_word, int& x, int& y, std::string& error) {
+  return coordinate(x_word, TouchPanelModel::kWidth, "x", x, error) &&
+         coordinate(y_word, TouchPanelModel::kHeight, "y", y, error);
+}
+
+// The readers of a verb's arguments: each takes them in their order on the line and names the
+// first that is wrong.
+
+bool no_arguments(Arguments, TouchAction&, std::string&) { return true; }
+
+bool point_arguments(Arguments a, TouchAction& action, std::string& error) {
+  return point(a[0], a[1], action.x, action.y, error);
+}
+
+bool drag_arguments(Arguments a, TouchAction& action, std::string& error) {
+  if (!point(a[0], a[1], action.x, action.y, error) || !point(a[2], a[3], action.to_x, action.to_y, error)) {
+    return false;
+  }
+  const auto duration = number<std::uint64_t>(a[4]);
+  if (!duration || *duration == 0 || *duration > kLastMs - action.ms) {
+    error = "'" + printable(a[4]) + "' is not a duration of 1 ms or more within the run";
+    return false;
+  }
+  action.duration_ms = *duration;
+  return true;
+}
+
+bool count_argument(Arguments a, TouchAction& action, std::string& error) {
+  const auto count = number<unsigned>(a[0]);
+  if (!count || *count > 255) {
+    error = "'" + printable(a[0]) + "' is not a point count 0..255";
+    return false;
+  }
+  action.value = *count;
+  return true;
+}
+
+bool switch_argument(Arguments a, TouchAction& action, std::string& error) {
+  if (a[0] != "on" && a[0] != "off") {
+    error = "nack takes on or off, not '" + printable(a[0]) + "'";
+    return false;
+  }
+  action.value = a[0] == "on" ? 1 : 0;
+  return true;
+}
+
+// The script's verbs: the word, the action it makes, its arguments as an error names them and
+// their count, and their reader.
+struct Verb {
+  std::string_view word;
+  TouchAction::Kind kind;
+  const char* form;
+  std::size_t arguments;
+  bool (*read)(Arguments, TouchAction&, std::string&);
+};
+
+constexpr Verb kVerbs[] = {
+    {"press", TouchAction::Kind::Press, "X Y", 2, point_arguments},
+    {"move", TouchAction::Kind::Move, "X Y", 2, point_arguments},
+    {"release", TouchAction::Kind::Release, "nothing", 0, no_arguments},
+    {"drag", TouchAction::Kind::Drag, "X0 Y0 X1 Y1 DURATION_MS", 5, drag_arguments},
+    {"points", TouchAction::Kind::Points, "N", 1, count_argument},
+    {"nack", TouchAction::Kind::Nack, "on or off", 1, switch_argument},
+};
+
+// One line's action, read in the order of its words: the time, the verb, the number of
+// arguments, then each argument; `error` names the first thing that is wrong.
 std::optional<TouchAction> parse_line(const std::vector<std::string_view>& words, std::string& error) {
   TouchAction action;
   const auto ms = number<std::uint64_t>(words[0]);
@@ -53,65 +132,19 @@ std::optional<TouchAction> parse_line(const std::vector<std::string_view>& words
     error = "an action must follow the time";
     return std::nullopt;
   }
-  const std::string_view verb = words[1];
-  const auto expect = [&](std::size_t values, const char* form) {
-    if (words.size() == values + 2) return true;
-    error = printable(verb) + " takes " + form;
-    return false;
-  };
-  const auto coordinate = [&](std::size_t index, int limit, const char* axis, int& out) {
-    const auto value = number<int>(words[index]);
-    if (value && *value >= 0 && *value <= limit) {
-      out = *value;
-      return true;
-    }
-    error = std::string(axis) + " '" + printable(words[index]) + "' is not a panel coordinate 0.." +
-            std::to_string(limit);
-    return false;
-  };
-  const auto point = [&](std::size_t index, int& x, int& y) {
-    return coordinate(index, TouchPanelModel::kWidth, "x", x) && coordinate(index + 1, TouchPanelModel::kHeight, "y", y);
-  };
-
-  if (verb == "press" || verb == "move") {
-    action.kind = verb == "press" ? TouchAction::Kind::Press : TouchAction::Kind::Move;
-    if (!expect(2, "X Y") || !point(2, action.x, action.y)) return std::nullopt;
-  } else if (verb == "release") {
-    action.kind = TouchAction::Kind::Release;
-    if (!expect(0, "nothing")) return std::nullopt;
-  } else if (verb == "drag") {
-    action.kind = TouchAction::Kind::Drag;
-    if (!expect(5, "X0 Y0 X1 Y1 DURATION_MS") || !point(2, action.x, action.y) ||
-        !point(4, action.to_x, action.to_y)) {
-      return std::nullopt;
-    }
-    const auto duration = number<std::uint64_t>(words[6]);
-    if (!duration || *duration == 0 || *duration > kLastMs - action.ms) {
-      error = "'" + printable(words[6]) + "' is not a duration of 1 ms or more within the run";
-      return std::nullopt;
-    }
-    action.duration_ms = *duration;
-  } else if (verb == "points") {
-    action.kind = TouchAction::Kind::Points;
-    if (!expect(1, "N")) return std::nullopt;
-    const auto count = number<unsigned>(words[2]);
-    if (!count || *count > 255) {
-      error = "'" + printable(words[2]) + "' is not a point count 0..255";
-      return std::nullopt;
-    }
-    action.value = *count;
-  } else if (verb == "nack") {
-    action.kind = TouchAction::Kind::Nack;
-    if (!expect(1, "on or off")) return std::nullopt;
-    if (words[2] != "on" && words[2] != "off") {
-      error = "nack takes on or off, not '" + printable(words[2]) + "'";
-      return std::nullopt;
-    }
-    action.value = words[2] == "on" ? 1 : 0;
-  } else {
-    error = "unknown action '" + printable(verb) + "'";
+  const auto verb =
+      std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) { return v.word == words[1]; });
+  if (verb == std::end(kVerbs)) {
+    error = "unknown action '" + printable(words[1]) + "'";
     return std::nullopt;
   }
+  const Arguments arguments = Arguments(words).subspan(2);
+  if (arguments.size() != verb->arguments) {
+    error = std::string(verb->word) + " takes " + verb->form;
+    return std::nullopt;
+  }
+  action.kind = verb->kind;
+  if (!verb->read(arguments, action, error)) return std::nullopt;
   return action;
 }
 

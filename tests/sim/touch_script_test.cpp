@@ -27,16 +27,21 @@ TEST(TouchScript, Option) {
 }
 
 TEST(TouchScript, LinesAndErrors) {
+  const std::uint64_t last_ms = sim::kLastMs;
   struct Good {
-    const char* line;
+    std::string line;
     sim::TouchAction action;
   };
   const Good good[] = {
       {"100 press 400 240", {100, Kind::Press, 400, 240}},
+      {"9 press 800 480", {9, Kind::Press, 800, 480}},
       {"  150\tmove 0 0   # top left", {150, Kind::Move, 0, 0}},
       {"200 release", {200, Kind::Release}},
       {"0 drag 10 20 800 480 250", {0, Kind::Drag, 10, 20, 800, 480, 250}},
+      {"5 drag 0 0 1 1 " + std::to_string(last_ms - 5), {5, Kind::Drag, 0, 0, 1, 1, last_ms - 5}},
       {"300 points 2", {300, Kind::Points, 0, 0, 0, 0, 0, 2}},
+      {"300 points 0", {300, Kind::Points, 0, 0, 0, 0, 0, 0}},
+      {"300 points 255", {300, Kind::Points, 0, 0, 0, 0, 0, 255}},
       {"300 nack on", {300, Kind::Nack, 0, 0, 0, 0, 0, 1}},
       {"301 nack off", {301, Kind::Nack, 0, 0, 0, 0, 0, 0}},
   };
@@ -49,23 +54,35 @@ TEST(TouchScript, LinesAndErrors) {
   }
 
   struct Bad {
-    const char* script;
-    const char* error;
+    std::string script;
+    std::string error;
   };
   const Bad bad[] = {
       {"# finger\n\n10 tap 1 2\n", "t.txt:3: unknown action 'tap'"},
+      {"10 Press 1 2", "t.txt:1: unknown action 'Press'"},
+      {"10 pres 1 2", "t.txt:1: unknown action 'pres'"},
+      {"10 presses 1 2", "t.txt:1: unknown action 'presses'"},
       {"x press 1 2", "t.txt:1: 'x' is not a time in milliseconds"},
       {"-5 release", "t.txt:1: '-5' is not a time in milliseconds"},
       {"99999999999999999 release", "t.txt:1: '99999999999999999' is not a time in milliseconds"},
       {"10", "t.txt:1: an action must follow the time"},
       {"10 press 1", "t.txt:1: press takes X Y"},
+      {"10 move 1 2 3", "t.txt:1: move takes X Y"},
       {"10 release now", "t.txt:1: release takes nothing"},
       {"10 press 801 0", "t.txt:1: x '801' is not a panel coordinate 0..800"},
       {"10 move 5 -1", "t.txt:1: y '-1' is not a panel coordinate 0..480"},
       {"10 drag 0 0 10 10 0", "t.txt:1: '0' is not a duration of 1 ms or more within the run"},
       {"10 drag 0 0 10 10", "t.txt:1: drag takes X0 Y0 X1 Y1 DURATION_MS"},
+      {"10 drag 0 0 801 0 5", "t.txt:1: x '801' is not a panel coordinate 0..800"},
+      // The first wrong word is named.
+      {"10 drag 0 481 801 0 5", "t.txt:1: y '481' is not a panel coordinate 0..480"},
+      {"5 drag 0 0 1 1 " + std::to_string(last_ms - 4),
+       "t.txt:1: '" + std::to_string(last_ms - 4) + "' is not a duration of 1 ms or more within the run"},
+      {"10 points", "t.txt:1: points takes N"},
+      {"10 points -1", "t.txt:1: '-1' is not a point count 0..255"},
       {"10 points 256", "t.txt:1: '256' is not a point count 0..255"},
       {"10 nack yes", "t.txt:1: nack takes on or off, not 'yes'"},
+      {"10 nack", "t.txt:1: nack takes on or off"},
       {"20 press 1 1\n10 release", "t.txt:2: time 10 ms is before the line above's 20 ms"},
       {"10 pr\x1bss 1 2", "t.txt:1: unknown action 'pr\\x1Bss'"},
       {"10 move \x07 1", "t.txt:1: x '\\x07' is not a panel coordinate 0..800"},
