@@ -43,11 +43,23 @@ constexpr Interrupt kInterrupts[] = {
 std::vector<RegisterLayout> layouts() {
   constexpr std::uint32_t kAll = 0xFFFFFFFFu;
   constexpr WriteKind A = WriteKind::Aliased;
-  return {{0x000, kSftrst | kClkgate, kAll, A}, {0x010, 0x000F0000u, kAll, A}, {0x020, 0x00200000u, kAll, A},
-          {0x030, 0x00010000u},                 {0x040, 0},                    {0x050, 0},
-          {0x070, 0, kAll, A},                  {0x080, 0},                    {0x090, 0},
-          {0x0A0, 0},                           {0x0B0, 0},                    {0x190, 0},
-          {0x1A0, 0},                           {0x1B0, 0x95000000u, 0},       {0x200, 0x0100000Fu}};
+  return {
+      {0x000, kSftrst | kClkgate, kAll, A},                   // CTRL
+      {0x010, LCDIF_CTRL1_BYTE_PACKING_FORMAT(0xF), kAll, A},  // CTRL1
+      {0x020, LCDIF_CTRL2_OUTSTANDING_REQS(1), kAll, A},       // CTRL2
+      {0x030, LCDIF_TRANSFER_COUNT_V_COUNT(1)},
+      {0x040, 0},  // CUR_BUF
+      {0x050, 0},  // NEXT_BUF
+      {0x070, 0, kAll, A},  // VDCTRL0
+      {0x080, 0},
+      {0x090, 0},
+      {0x0A0, 0},
+      {0x0B0, 0},  // VDCTRL4
+      {0x190, 0},  // BM_ERROR_STAT
+      {0x1A0, 0},  // CRC_STAT
+      {0x1B0, 0x95000000u, 0},  // STAT: PRESENT, both FIFOs empty, and the reserved bit 24
+      {0x200, LCDIF_THRES_FASTCLOCK(0x100) | LCDIF_THRES_PANIC(0xF)},
+  };
 }
 
 // One field of the controller's set-up against what the panel (or this model) needs.
