@@ -35,7 +35,11 @@ Cpu::Cpu(Scheduler& scheduler) : scheduler_(scheduler) {
         intern(name ? std::string(name) : e >= kFirstIrq ? "IRQ" + std::to_string(e - kFirstIrq)
                                                          : "exception " + std::to_string(e));
   }
+  hw::nop_budget = 0;
 }
+
+// One budget exists, for the one machine.
+Cpu::~Cpu() { hw::nop_budget = 0; }
 
 void Cpu::fault(const std::string& message) {
   if (fault_sink_) {
@@ -74,6 +78,7 @@ void Cpu::clear_pending(int exception) {
 void Cpu::update_ready(int exception) {
   const int level = ReadySet<kExceptionCount>::level_of(priority(exception));
   if (pending_[exception] && (exception < kFirstIrq || enabled_[exception])) {
+    settle();
     ready_.insert(exception, level);
   } else {
     ready_.erase(exception, level);
@@ -210,7 +215,34 @@ void Cpu::interact() {
   }
 }
 
+void Cpu::nop() {
+  settle();
+  owed_ += kNopCycles;
+  if (!ready_.empty() || scheduler_.now() + owed_ >= scheduler_.next_event_time()) spend(0);
+  lend();
+}
+
+void Cpu::settle() {
+  if (lent_ == 0) return;
+  owed_ += kNopCycles * (lent_ - hw::nop_budget);
+  lent_ = 0;
+  hw::nop_budget = 0;
+}
+
+void Cpu::lend() {
+  settle();
+  const Cycles at = scheduler_.now() + owed_;
+  const Cycles next = scheduler_.next_event_time();
+  if (!ready_.empty() || at >= next) return;
+  // Pass k ends at at + k * kNopCycles, which must stay before the next event.
+  lent_ = (next - at - 1) / kNopCycles;
+  if (lent_ == 0) return;
+  hw::nop_budget = lent_;
+  scheduler_.run_ahead([](void* cpu) { static_cast<Cpu*>(cpu)->settle(); }, this);
+}
+
 void Cpu::spend(Cycles cycles) {
+  settle();
   cycles += owed_;
   owed_ = 0;
   scheduler_.advance(cycles);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "hw_seam.h"
 #include "ready_set.h"
 #include "scheduler.h"
 
@@ -49,6 +50,9 @@ class Cpu {
   using Hook = std::function<void()>;
 
   explicit Cpu(Scheduler& scheduler);
+  ~Cpu();
+  Cpu(const Cpu&) = delete;
+  Cpu& operator=(const Cpu&) = delete;
 
   void set_fault_sink(FaultSink sink) { fault_sink_ = std::move(sink); }
   void fault(const std::string& message);
@@ -112,17 +116,16 @@ class Cpu {
   // One pass of a busy wait. Time passes as it would on the core, so a counted wait lasts its
   // count and a wait for an interrupt ends when the interrupt comes. While nothing is ready to
   // be taken, passes are only counted until they reach the next event, which they then reach in
-  // one step; every other interaction charges the passes counted so far first.
-  void nop() {
-    owed_ += kNopCycles;
-    if (ready_.empty() && scheduler_.now() + owed_ < scheduler_.next_event_time()) return;
-    spend(0);
-  }
+  // one step; every other interaction charges the passes counted so far first. The passes that
+  // can run before the next event are lent to the firmware as hw::nop_budget, which __NOP()
+  // counts down without calling in; this is the pass after the budget is spent.
+  void nop();
   // The busy-wait time counted but not yet charged to the scheduler: the core's time is the
   // scheduler's plus this.
-  Cycles uncharged() const { return owed_; }
+  Cycles uncharged() const { return owed_ + kNopCycles * (lent_ - hw::nop_budget); }
   // Charges it; nothing falls due on the way, since counting stops short of the next event.
   void charge() {
+    settle();
     if (owed_ == 0) return;
     const Cycles cycles = owed_;
     owed_ = 0;
@@ -172,6 +175,10 @@ class Cpu {
 
   int next_to_take(bool ignore_primask) const;
   void update_ready(int exception);
+  // Counts the passes run on the budget and takes the rest back.
+  void settle();
+  // Lends the firmware the passes that can run before the next event.
+  void lend();
   void take(int exception);
   ContextId intern(const std::string& name);
 
@@ -186,6 +193,7 @@ class Cpu {
   std::array<std::uint8_t, kExceptionCount> priority_{};
   ReadySet<kExceptionCount> ready_;
   Cycles owed_ = 0;
+  std::uint64_t lent_ = 0;  // the budget as handed out
   std::vector<int> nesting_;
   bool external_core_ = false;
   unsigned prigroup_ = 0;

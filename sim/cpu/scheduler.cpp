@@ -4,6 +4,7 @@ namespace sim {
 
 Scheduler::EventId Scheduler::schedule_at(Cycles when, Action action) {
   if (when < now_) when = now_;
+  if (when < next_due_) settle_ahead();
   const EventId id = next_id_++;
   events_.emplace(Key{when, id}, std::move(action));
   when_of_.emplace(id, when);
@@ -20,6 +21,7 @@ void Scheduler::cancel(EventId id) {
 }
 
 void Scheduler::advance_to(Cycles when) {
+  settle_ahead();
   while (!events_.empty() && events_.begin()->first.first <= when) {
     auto node = events_.extract(events_.begin());
     when_of_.erase(node.key().second);

@@ -35,12 +35,28 @@ class Scheduler {
   // Schedules `action` at `when` (never in the past); returns a handle for cancel().
   EventId schedule_at(Cycles when, Action action);
   EventId schedule_in(Cycles delay, Action action) { return schedule_at(now_ + delay, std::move(action)); }
+
+  // A party that lets time pass ahead of this clock without calling in (the core's busy-wait
+  // passes, which stop short of the next event) is called back once, before the clock moves or
+  // an event is scheduled before the next one, to charge what it used and stop.
+  using Settle = void (*)(void* party);
+  void run_ahead(Settle settle, void* party) {
+    settle_ = settle;
+    party_ = party;
+  }
+  void settle_ahead() {
+    if (settle_ == nullptr) return;
+    const Settle settle = settle_;
+    settle_ = nullptr;
+    settle(party_);
+  }
   // Cancelling an event that already ran or was cancelled does nothing.
   void cancel(EventId id);
 
   // Moves time to `when`, running every event due on the way at its own time.
   void advance_to(Cycles when);
   void advance(Cycles delta) {
+    settle_ahead();
     if (now_ + delta < next_due_) {
       now_ += delta;
     } else {
@@ -52,6 +68,8 @@ class Scheduler {
   using Key = std::pair<Cycles, EventId>;
   void refresh_next();
 
+  Settle settle_ = nullptr;
+  void* party_ = nullptr;
   Cycles now_ = 0;
   Cycles next_due_ = kNever;
   EventId next_id_ = 1;

@@ -18,6 +18,8 @@ void barrier(Barrier kind) {
   sim::Machine::current().barrier(kOps[static_cast<int>(kind)]);
 }
 
+std::uint64_t nop_budget = 0;
+
 void nop() { sim::Machine::current().cpu().nop(); }
 
 std::uint32_t core_read(CoreReg reg) {

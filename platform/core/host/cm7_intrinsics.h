@@ -8,7 +8,14 @@
 inline void __DSB() { hw::barrier(hw::Barrier::Dsb); }
 inline void __ISB() { hw::barrier(hw::Barrier::Isb); }
 inline void __DMB() { hw::barrier(hw::Barrier::Dmb); }
-inline void __NOP() { hw::nop(); }
+// Inline while the budget lasts: a spin waiting for an interrupt makes millions of passes.
+inline void __NOP() {
+  if (hw::nop_budget != 0) {
+    --hw::nop_budget;
+  } else {
+    hw::nop();
+  }
+}
 inline void __WFI() { hw::wait_for_interrupt(); }
 
 inline void __disable_irq() { hw::core_write(hw::CoreReg::Primask, 1); }

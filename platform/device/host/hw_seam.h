@@ -22,6 +22,10 @@ void barrier(Barrier kind);
 
 // One no-op of a busy wait: lets virtual time pass.
 void nop();
+// Passes of a busy wait that may run without calling the simulator: none of them reaches the
+// next event, and no exception is ready to be taken. __NOP() counts it down and calls nop() once
+// it is spent; the simulator charges the passes used at its next call.
+extern std::uint64_t nop_budget;
 
 enum class CoreReg : std::uint8_t { Primask, Faultmask, Basepri, BasepriMax, Control, Msp, Psp };
 std::uint32_t core_read(CoreReg reg);
