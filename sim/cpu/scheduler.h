@@ -4,14 +4,18 @@
 // CPU waits: in a busy wait, at a register access, at an exception entry or in the idle task.
 // Events due at the same clock run in the order they were scheduled, so every run with the same
 // inputs takes the same course.
+//
+// The queue is a binary heap of (time, id) entries; an event's action waits in a slot that is
+// used again once the event has run or been cancelled, so a steady run allocates nothing. An
+// event's id names its slot and grows with each event scheduled, which makes it unique for the
+// life of the scheduler and orders events of equal time.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace sim {
 
@@ -25,16 +29,18 @@ constexpr Cycles cycles_from_us(std::uint64_t us) { return us * (kCoreClockHz / 
 
 class Scheduler {
  public:
-  using EventId = std::uint64_t;
+  using EventId = std::uint64_t;  // never 0
   using Action = std::function<void()>;
 
   Cycles now() const { return now_; }
   Cycles next_event_time() const { return next_due_; }
-  bool has_events() const { return !events_.empty(); }
+  bool has_events() const { return !heap_.empty(); }
 
   // Schedules `action` at `when` (never in the past); returns a handle for cancel().
   EventId schedule_at(Cycles when, Action action);
   EventId schedule_in(Cycles delay, Action action) { return schedule_at(now_ + delay, std::move(action)); }
+  // Cancelling an event that already ran or was cancelled does nothing.
+  void cancel(EventId id);
 
   // A party that lets time pass ahead of this clock without calling in (the core's busy-wait
   // passes, which stop short of the next event) is called back once, before the clock moves or
@@ -50,8 +56,6 @@ class Scheduler {
     settle_ = nullptr;
     settle(party_);
   }
-  // Cancelling an event that already ran or was cancelled does nothing.
-  void cancel(EventId id);
 
   // Moves time to `when`, running every event due on the way at its own time.
   void advance_to(Cycles when);
@@ -65,16 +69,36 @@ class Scheduler {
   }
 
  private:
-  using Key = std::pair<Cycles, EventId>;
-  void refresh_next();
+  static constexpr int kSlotBits = 20;
+  static constexpr EventId kSlotMask = (EventId{1} << kSlotBits) - 1;
+
+  struct Entry {
+    Cycles when;
+    EventId id;
+    bool before(const Entry& other) const { return when < other.when || (when == other.when && id < other.id); }
+  };
+  struct Slot {
+    Action action;
+    EventId id = 0;  // of the event waiting in it; 0 while free
+    std::size_t position = 0;  // of its entry in the heap
+  };
+
+  static std::size_t slot_of(EventId id) { return static_cast<std::size_t>(id & kSlotMask); }
+  void place(std::size_t position, const Entry& entry);
+  void sift_up(std::size_t position, Entry entry);
+  void sift_down(std::size_t position, Entry entry);
+  void remove(std::size_t position);
+  void release(std::size_t slot);
+  void refresh_next() { next_due_ = heap_.empty() ? kNever : heap_.front().when; }
 
   Settle settle_ = nullptr;
   void* party_ = nullptr;
   Cycles now_ = 0;
   Cycles next_due_ = kNever;
-  EventId next_id_ = 1;
-  std::map<Key, Action> events_;
-  std::unordered_map<EventId, Cycles> when_of_;
+  EventId next_serial_ = 1;
+  std::vector<Entry> heap_;
+  std::vector<Slot> slots_;
+  std::vector<std::size_t> free_slots_;
 };
 
 }  // namespace sim
