@@ -134,6 +134,13 @@ void Cpu::set_basepri_max(std::uint32_t value) {
 void Cpu::register_vector_table(std::uint32_t address, const Handler* handlers, int count,
                                 std::string program) {
   tables_[address] = VectorTable{handlers, count, std::move(program)};
+  set_vtor(vtor_);
+}
+
+void Cpu::set_vtor(std::uint32_t value) {
+  vtor_ = value & 0xFFFFFF80u;
+  const auto table = tables_.find(vtor_);
+  table_ = table == tables_.end() ? nullptr : &table->second;
 }
 
 // ---- priorities -----------------------------------------------------------------------------
@@ -186,15 +193,14 @@ void Cpu::take(int exception) {
   acknowledge(exception);
   scheduler_.advance(kExceptionEntryCycles);
 
-  const auto table = tables_.find(vtor_);
-  if (table == tables_.end()) {
+  if (table_ == nullptr) {
     fault(std::string(context_name()) + " taken, but no vector table is registered at VTOR " +
           hex32(vtor_));
-  } else if (exception >= table->second.count || table->second.handlers[exception] == nullptr) {
-    fault(context_name() + " taken, but the vector table of " + table->second.program + " at " +
+  } else if (exception >= table_->count || table_->handlers[exception] == nullptr) {
+    fault(context_name() + " taken, but the vector table of " + table_->program + " at " +
           hex32(vtor_) + " has no handler for it");
   } else {
-    table->second.handlers[exception]();
+    table_->handlers[exception]();
   }
 
   complete(exception);
@@ -220,13 +226,6 @@ void Cpu::nop() {
   owed_ += kNopCycles;
   if (!ready_.empty() || scheduler_.now() + owed_ >= scheduler_.next_event_time()) spend(0);
   lend();
-}
-
-void Cpu::settle() {
-  if (lent_ == 0) return;
-  owed_ += kNopCycles * (lent_ - hw::nop_budget);
-  lent_ = 0;
-  hw::nop_budget = 0;
 }
 
 void Cpu::lend() {

@@ -93,7 +93,7 @@ class Cpu {
   std::uint32_t psp() const { return psp_; }
   void set_psp(std::uint32_t value) { psp_ = value; }
   std::uint32_t vtor() const { return vtor_; }
-  void set_vtor(std::uint32_t value) { vtor_ = value & 0xFFFFFF80u; }
+  void set_vtor(std::uint32_t value);
 
   // ---- vector tables ----
   // The host build of a program registers its table under the address that the table has in
@@ -176,7 +176,12 @@ class Cpu {
   int next_to_take(bool ignore_primask) const;
   void update_ready(int exception);
   // Counts the passes run on the budget and takes the rest back.
-  void settle();
+  void settle() {
+    if (lent_ == 0) return;
+    owed_ += kNopCycles * (lent_ - hw::nop_budget);
+    lent_ = 0;
+    hw::nop_budget = 0;
+  }
   // Lends the firmware the passes that can run before the next event.
   void lend();
   void take(int exception);
@@ -207,6 +212,7 @@ class Cpu {
   std::uint32_t vtor_ = 0;
 
   std::map<std::uint32_t, VectorTable> tables_;
+  const VectorTable* table_ = nullptr;  // the one at VTOR, if any
 
   std::vector<std::string> context_names_;
   std::map<std::string, ContextId> context_ids_;

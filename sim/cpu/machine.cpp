@@ -34,7 +34,7 @@ std::uint32_t Machine::read(std::uint32_t address, unsigned width) {
     fault(std::to_string(width) + "-bit read of " + hex32(address) + ": no model owns this address");
     return 0;
   }
-  if (address % (width / 8) != 0) {
+  if ((address & (width / 8 - 1)) != 0) {
     fault(std::to_string(width) + "-bit read of " + hex32(address) + " is not aligned");
     return 0;
   }
@@ -55,7 +55,7 @@ void Machine::write(std::uint32_t address, unsigned width, std::uint32_t value) 
           ": no model owns this address");
     return;
   }
-  if (address % (width / 8) != 0) {
+  if ((address & (width / 8 - 1)) != 0) {
     fault(std::to_string(width) + "-bit write to " + hex32(address) + " is not aligned");
     return;
   }

@@ -44,6 +44,23 @@ std::vector<RegisterLayout> layouts() {
   return s;
 }
 
+// The hot paths below work on the bank through a plain reference: each access through the
+// model itself would cost the sanitizer's dynamic-type check.
+std::uint32_t& reg(RegisterBank& bank, int channel, int r) { return bank[channel * kChannelRegisters + r]; }
+
+// Whether any channel has a flag set together with its enable: in SCTRL each enable sits one bit
+// below its flag, in CSCTRL two bits above.
+static_assert(TMR_SCTRL_TCF_MASK == TMR_SCTRL_TCFIE_MASK << 1 && TMR_SCTRL_TOF_MASK == TMR_SCTRL_TOFIE_MASK << 1 &&
+              TMR_SCTRL_IEF_MASK == TMR_SCTRL_IEFIE_MASK << 1);
+static_assert(TMR_CSCTRL_TCF1_MASK == TMR_CSCTRL_TCF1EN_MASK >> 2 && TMR_CSCTRL_TCF2_MASK == TMR_CSCTRL_TCF2EN_MASK >> 2);
+bool line_high(RegisterBank& bank) {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    const std::uint32_t sctrl = reg(bank, channel, kSctrl), csctrl = reg(bank, channel, kCsctrl);
+    if ((sctrl & (sctrl << 1) & kSctrlFlags) != 0 || (csctrl & (csctrl >> 2) & kCsctrlFlags) != 0) return true;
+  }
+  return false;
+}
+
 unsigned count_mode(std::uint32_t ctrl) { return field(ctrl, TMR_CTRL_CM_MASK); }
 unsigned primary_source(std::uint32_t ctrl) { return field(ctrl, TMR_CTRL_PCS_MASK); }
 
@@ -73,20 +90,19 @@ TmrModel::~TmrModel() {
   for (const Channel& ch : channels_) machine().scheduler().cancel(ch.event);
 }
 
-std::uint32_t& TmrModel::reg(int channel, int r) { return bank_[channel * kChannelRegisters + r]; }
-
 std::uint16_t TmrModel::counter(int channel) {
   sync(channel);
-  return static_cast<std::uint16_t>(reg(channel, kCntr));
+  return static_cast<std::uint16_t>(reg(bank_, channel, kCntr));
 }
 
 void TmrModel::reading(int index) {
   if (index == kEnbl || index % kChannelRegisters != kCntr) return;
   // Reading one channel's counter copies the others' into their HOLD.
   const int channel = index / kChannelRegisters;
+  RegisterBank& bank = bank_;
   for (int other = 0; other < kChannels; ++other) {
     sync(other);
-    if (other != channel) reg(other, kHold) = reg(other, kCntr);
+    if (other != channel) reg(bank, other, kHold) = reg(bank, other, kCntr);
   }
 }
 
@@ -107,6 +123,7 @@ void TmrModel::written(int index, std::uint32_t before, std::uint32_t value) {
     return;
   }
   const int channel = index / kChannelRegisters;
+  RegisterBank& bank = bank_;
   switch (index % kChannelRegisters) {
     case kComp1:
     case kComp2:
@@ -114,11 +131,11 @@ void TmrModel::written(int index, std::uint32_t before, std::uint32_t value) {
     case kCntr:
     case kCtrl: restart(channel); break;
     case kSctrl:  // flags: writing 0 clears, writing 1 keeps
-      reg(channel, kSctrl) &= ~(before & kSctrlFlags & ~value);
+      reg(bank, channel, kSctrl) &= ~(before & kSctrlFlags & ~value);
       update_line();
       break;
     case kCsctrl:
-      reg(channel, kCsctrl) &= ~(before & kCsctrlFlags & ~value);
+      reg(bank, channel, kCsctrl) &= ~(before & kCsctrlFlags & ~value);
       update_line();
       break;
     default: break;
@@ -130,7 +147,8 @@ void TmrModel::sync(int channel) {
   if (!ch.counting) return;
   // An event due now has run already; stop short of one that has not.
   const std::uint64_t total = std::min(counts_in(now() - ch.anchor, ch.rate_hz), ch.due - 1);
-  reg(channel, kCntr) = static_cast<std::uint16_t>(reg(channel, kCntr) + (total - ch.counts));
+  std::uint32_t& cntr = reg(bank_, channel, kCntr);
+  cntr = static_cast<std::uint16_t>(cntr + (total - ch.counts));
   ch.counts = total;
 }
 
@@ -139,7 +157,7 @@ void TmrModel::restart(int channel) {
   machine().scheduler().cancel(ch.event);
   ch.event = 0;
   ch.counting = false;
-  const std::uint32_t ctrl = reg(channel, kCtrl);
+  const std::uint32_t ctrl = reg(bank_, channel, kCtrl);
   const unsigned mode = count_mode(ctrl);
   if (mode == 0 || !((bank_[kEnbl] >> channel) & 1u)) return;
   const unsigned pcs = primary_source(ctrl);
@@ -159,10 +177,11 @@ void TmrModel::restart(int channel) {
 
 void TmrModel::schedule(int channel) {
   Channel& ch = channels_[static_cast<std::size_t>(channel)];
-  const auto cntr = static_cast<std::uint16_t>(reg(channel, kCntr));
+  RegisterBank& bank = bank_;
+  const auto cntr = static_cast<std::uint16_t>(reg(bank, channel, kCntr));
   const std::uint64_t steps =
-      std::min({distance(cntr, static_cast<std::uint16_t>(reg(channel, kComp1))),
-                distance(cntr, static_cast<std::uint16_t>(reg(channel, kComp2))), std::uint64_t{0x10000u} - cntr});
+      std::min({distance(cntr, static_cast<std::uint16_t>(reg(bank, channel, kComp1))),
+                distance(cntr, static_cast<std::uint16_t>(reg(bank, channel, kComp2))), std::uint64_t{0x10000u} - cntr});
   ch.due = ch.counts + steps;
   ch.event = machine().scheduler().schedule_at(ch.anchor + cycles_for(ch.due, ch.rate_hz),
                                                [this, channel] { on_event(channel); });
@@ -170,39 +189,23 @@ void TmrModel::schedule(int channel) {
 
 void TmrModel::on_event(int channel) {
   Channel& ch = channels_[static_cast<std::size_t>(channel)];
+  RegisterBank& bank = bank_;
   ch.event = 0;
-  const auto reached = static_cast<std::uint16_t>(reg(channel, kCntr) + (ch.due - ch.counts));
+  std::uint32_t& cntr = reg(bank, channel, kCntr);
+  const auto reached = static_cast<std::uint16_t>(cntr + (ch.due - ch.counts));
   ch.counts = ch.due;
-  reg(channel, kCntr) = reached;
-  if (reached == reg(channel, kComp1)) {
-    reg(channel, kSctrl) |= TMR_SCTRL_TCF_MASK;
-    reg(channel, kCsctrl) |= TMR_CSCTRL_TCF1_MASK;
-    if (reg(channel, kCtrl) & TMR_CTRL_LENGTH_MASK) reg(channel, kCntr) = reg(channel, kLoad);
+  cntr = reached;
+  if (reached == reg(bank, channel, kComp1)) {
+    reg(bank, channel, kSctrl) |= TMR_SCTRL_TCF_MASK;
+    reg(bank, channel, kCsctrl) |= TMR_CSCTRL_TCF1_MASK;
+    if (reg(bank, channel, kCtrl) & TMR_CTRL_LENGTH_MASK) cntr = reg(bank, channel, kLoad);
   }
-  if (reached == reg(channel, kComp2)) reg(channel, kCsctrl) |= TMR_CSCTRL_TCF2_MASK;
-  if (reached == 0) reg(channel, kSctrl) |= TMR_SCTRL_TOF_MASK;  // counted up from 0xFFFF
+  if (reached == reg(bank, channel, kComp2)) reg(bank, channel, kCsctrl) |= TMR_CSCTRL_TCF2_MASK;
+  if (reached == 0) reg(bank, channel, kSctrl) |= TMR_SCTRL_TOF_MASK;  // counted up from 0xFFFF
   update_line();
   schedule(channel);
 }
 
-void TmrModel::update_line() {
-  // Each flag with its enable.
-  constexpr struct {
-    int reg;
-    std::uint32_t flag, enable;
-  } kSources[] = {{kSctrl, TMR_SCTRL_TCF_MASK, TMR_SCTRL_TCFIE_MASK},
-                  {kSctrl, TMR_SCTRL_TOF_MASK, TMR_SCTRL_TOFIE_MASK},
-                  {kSctrl, TMR_SCTRL_IEF_MASK, TMR_SCTRL_IEFIE_MASK},
-                  {kCsctrl, TMR_CSCTRL_TCF1_MASK, TMR_CSCTRL_TCF1EN_MASK},
-                  {kCsctrl, TMR_CSCTRL_TCF2_MASK, TMR_CSCTRL_TCF2EN_MASK}};
-  bool active = false;
-  for (int channel = 0; channel < kChannels; ++channel) {
-    for (const auto& source : kSources) {
-      const std::uint32_t value = reg(channel, source.reg);
-      active = active || ((value & source.flag) && (value & source.enable));
-    }
-  }
-  cpu().set_irq_line(kTmr4Irq, active);
-}
+void TmrModel::update_line() { cpu().set_irq_line(kTmr4Irq, line_high(bank_)); }
 
 }  // namespace sim

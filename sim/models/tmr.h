@@ -59,7 +59,6 @@ class TmrModel : public BankModel {
     Scheduler::EventId event = 0;
   };
 
-  std::uint32_t& reg(int channel, int r);
   void sync(int channel);
   void restart(int channel);
   void schedule(int channel);
