@@ -17,26 +17,17 @@ std::uint32_t lane_mask(unsigned width, unsigned lane) {
 RegisterBank::RegisterBank(std::vector<RegisterLayout> layouts) : layouts_(std::move(layouts)) {
   std::uint32_t end = 0;
   for (const RegisterLayout& s : layouts_) end = std::max(end, s.offset + 0x10u);
-  slot_of_byte_.assign(end, -1);
+  slots_.assign(end, Slot{-1, Alias::None, 0});
   for (int i = 0; i < size(); ++i) {
     const RegisterLayout& s = layouts_[static_cast<std::size_t>(i)];
     const std::uint32_t aliases = s.kind == WriteKind::Aliased ? 4 : 1;
     for (std::uint32_t a = 0; a < aliases; ++a) {
       for (std::uint32_t byte = 0; byte < s.width / 8; ++byte) {
-        slot_of_byte_[s.offset + 4 * a + byte] = i * 4 + static_cast<std::int32_t>(a);
+        slots_[s.offset + 4 * a + byte] = Slot{i, static_cast<Alias>(a), byte};
       }
     }
   }
   reset();
-}
-
-RegisterBank::Slot RegisterBank::find(std::uint32_t offset) const {
-  if (offset >= slot_of_byte_.size() || slot_of_byte_[offset] < 0) return Slot{-1, Alias::None, 0};
-  const std::int32_t slot = slot_of_byte_[offset];
-  const int index = slot / 4;
-  const auto alias = static_cast<Alias>(slot % 4);
-  const std::uint32_t start = layout(index).offset + 4 * static_cast<std::uint32_t>(alias);
-  return Slot{index, alias, offset - start};
 }
 
 std::uint32_t RegisterBank::write(Slot slot, std::uint32_t value) {
@@ -76,24 +67,28 @@ bool BankModel::accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned 
   return width_is(width, layout.width, offset);
 }
 
+// The common case, a whole register, is checked on the bank directly: each step through the
+// model costs the sanitizer's dynamic-type check.
 std::uint32_t BankModel::read(std::uint32_t offset, unsigned width) {
-  const RegisterBank::Slot slot = bank_.find(offset);
-  if (!accepts(slot, offset, width, false)) return 0;
+  const RegisterBank& bank = bank_;
+  const RegisterBank::Slot slot = bank.find(offset);
+  if (!bank.whole(slot, width) && !accepts(slot, offset, width, false)) return 0;
   reading(slot.index);
   return (value_of(slot.index) & lane_mask(width, slot.lane)) >> (8 * slot.lane);
 }
 
 void BankModel::write(std::uint32_t offset, unsigned width, std::uint32_t value) {
-  const RegisterBank::Slot slot = bank_.find(offset);
-  if (!accepts(slot, offset, width, true)) return;
-  if (width < bank_.layout(slot.index).width) {
+  RegisterBank& bank = bank_;
+  const RegisterBank::Slot slot = bank.find(offset);
+  if (!bank.whole(slot, width) && !accepts(slot, offset, width, true)) return;
+  if (width < bank.layout(slot.index).width) {
     // A narrow write changes its own bytes of the register as it reads now.
     reading(slot.index);
     const std::uint32_t lanes = lane_mask(width, slot.lane);
     value = (value_of(slot.index) & ~lanes) | ((value << (8 * slot.lane)) & lanes);
   }
   if (!writing(slot.index)) return;
-  const std::uint32_t before = bank_.write(RegisterBank::Slot{slot.index, slot.alias, 0}, value);
+  const std::uint32_t before = bank.write(RegisterBank::Slot{slot.index, slot.alias, 0}, value);
   written(slot.index, before, value);
 }
 

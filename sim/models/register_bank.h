@@ -37,7 +37,9 @@ class RegisterBank {
 
   explicit RegisterBank(std::vector<RegisterLayout> layouts);
 
-  Slot find(std::uint32_t offset) const;
+  Slot find(std::uint32_t offset) const {
+    return offset < slots_.size() ? slots_[offset] : Slot{-1, Alias::None, 0};
+  }
   // Applies a bus write through `slot` to the writable bits; returns the value before.
   std::uint32_t write(Slot slot, std::uint32_t value);
   void reset();
@@ -46,11 +48,15 @@ class RegisterBank {
   std::uint32_t operator[](int index) const { return values_[static_cast<std::size_t>(index)]; }
   int size() const { return static_cast<int>(layouts_.size()); }
   const RegisterLayout& layout(int index) const { return layouts_[static_cast<std::size_t>(index)]; }
+  // Whether `slot` is the start of a register that an access of `width` bits covers whole.
+  bool whole(Slot slot, unsigned width) const {
+    return slot.index >= 0 && slot.lane == 0 && layout(slot.index).width == width;
+  }
 
  private:
   std::vector<RegisterLayout> layouts_;
   std::vector<std::uint32_t> values_;
-  std::vector<std::int32_t> slot_of_byte_;  // index * 4 + alias, or -1, per byte of the block
+  std::vector<Slot> slots_;  // per byte of the block
 };
 
 // A register model whose registers live in a RegisterBank. An access must have its register's
