@@ -1,6 +1,7 @@
 #include "memory_map.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -14,7 +15,7 @@ namespace sim {
 
 namespace {
 
-const MemoryMap* g_trapped_map = nullptr;
+MemoryMap* g_trapped_map = nullptr;
 
 int protection(MemoryMap::Access access) {
   switch (access) {
@@ -27,6 +28,10 @@ int protection(MemoryMap::Access access) {
 
 void on_memory_fault(int signal, siginfo_t* info, void*) {
   const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  if (signal == SIGSEGV && g_trapped_map != nullptr &&
+      g_trapped_map->let_watched_write(address)) {
+    return;  // the write runs again, on writable pages
+  }
   // Restore the default action first: if reporting itself faults, the process simply dies.
   std::signal(signal, SIG_DFL);
   const std::string what = g_trapped_map != nullptr ? g_trapped_map->describe(address) : "unmapped";
@@ -40,6 +45,7 @@ void on_memory_fault(int signal, siginfo_t* info, void*) {
 
 MemoryMap::~MemoryMap() {
   if (g_trapped_map == this) g_trapped_map = nullptr;
+  watch_.armed = false;
   for (const Mapped& m : mapped_) {
     munmap(reinterpret_cast<void*>(std::uintptr_t{m.region.base}), m.region.size);
   }
@@ -67,6 +73,7 @@ bool MemoryMap::map(std::string& error) {
 void MemoryMap::set_access(const MemoryRegion& region, Access access, std::string why) {
   for (Mapped& m : mapped_) {
     if (m.region.base != region.base) continue;
+    if (watch_.armed && watch_.pages - m.region.base < m.region.size) watch_.armed = false;
     mprotect(reinterpret_cast<void*>(std::uintptr_t{region.base}), region.size, protection(access));
     m.access = access;
     m.why = std::move(why);
@@ -109,6 +116,45 @@ std::string MemoryMap::describe(std::uintptr_t address) const {
     return text;
   }
   return "no memory of the chip is mapped there";
+}
+
+bool MemoryMap::written_since(std::uint32_t address, std::uint32_t bytes) {
+  const bool same = watch_.armed && watch_.address == address && watch_.bytes == bytes;
+  if (same && watch_.written == 0) return false;
+  if (!same) unwatch();
+  const Mapped* holder = nullptr;
+  for (const Mapped& m : mapped_) {
+    if (address >= m.region.base && bytes <= m.region.size && address - m.region.base <= m.region.size - bytes) {
+      holder = &m;
+    }
+  }
+  if (g_trapped_map != this || holder == nullptr || holder->access != Access::ReadWrite || bytes == 0) return true;
+  // Regions start on page boundaries, so the pages around the range stay inside its region.
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = std::uintptr_t{address} / page * page;
+  const std::uintptr_t end = (std::uintptr_t{address} + bytes + page - 1) / page * page;
+  watch_.address = address;
+  watch_.bytes = bytes;
+  watch_.pages = first;
+  watch_.page_bytes = end - first;
+  watch_.written = 0;
+  watch_.armed = mprotect(reinterpret_cast<void*>(first), end - first, PROT_READ) == 0;
+  return true;
+}
+
+bool MemoryMap::let_watched_write(std::uintptr_t address) {
+  if (!watch_.armed || watch_.written != 0 || address - watch_.pages >= watch_.page_bytes) return false;
+  if (mprotect(reinterpret_cast<void*>(watch_.pages), watch_.page_bytes, PROT_READ | PROT_WRITE) != 0) return false;
+  watch_.written = 1;
+  return true;
+}
+
+void MemoryMap::unwatch() {
+  if (!watch_.armed) return;
+  watch_.armed = false;
+  if (watch_.written == 0) {
+    mprotect(reinterpret_cast<void*>(watch_.pages), watch_.page_bytes, PROT_READ | PROT_WRITE);
+  }
 }
 
 }  // namespace sim

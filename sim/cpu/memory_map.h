@@ -2,6 +2,7 @@
 // every fixed address of the firmware means the same thing in the host build.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,14 +51,36 @@ class MemoryMap {
   // Describes what lives at `address` for a fault report.
   std::string describe(std::uintptr_t address) const;
 
+  // Whether [address, address + bytes) may have been written since the previous call for the
+  // same range: true for a first call, another range, or a range that cannot be watched (outside
+  // a read-write memory, or without the fault trap). Watches the range until the next call: its
+  // pages turn read-only, and the first write to one of them, caught by the fault trap, makes
+  // them writable again and counts as a change. Writes that share a page with the range count
+  // too. One range is watched at a time.
+  bool written_since(std::uint32_t address, std::uint32_t bytes);
+
+  // The fault trap's part: a write to the watched pages, let through. Safe in a signal handler.
+  bool let_watched_write(std::uintptr_t address);
+
  private:
   struct Mapped {
     MemoryRegion region;
     Access access;
     std::string why;
   };
+  struct Watch {
+    bool armed = false;
+    std::uint32_t address = 0;
+    std::uint32_t bytes = 0;
+    std::uintptr_t pages = 0;  // the pages that hold the range
+    std::size_t page_bytes = 0;
+    volatile std::sig_atomic_t written = 0;
+  };
+  void unwatch();
+
   std::vector<Mapped> mapped_;
   AccessListener listener_;
+  Watch watch_;
 };
 
 }  // namespace sim

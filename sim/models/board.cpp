@@ -67,7 +67,7 @@ void Board::connect_memory(MemoryMap& memory) {
       return reinterpret_cast<const void*>(std::uintptr_t{address});
     }
     return nullptr;
-  });
+  }, [&memory](std::uint32_t address, std::uint32_t bytes) { return memory.written_since(address, bytes); });
 }
 
 void Board::arm_watchdogs() {

@@ -140,9 +140,13 @@ void LcdPanel::scan(std::uint32_t address, const void* words, Cycles time) {
     go_dark();
     return;
   }
-  const auto* bytes = static_cast<const unsigned char*>(words);
-  for (std::size_t row = 0; row < kHeight; ++row) {
-    show_line(pixels_.data() + row * kWidth, bytes + row * kWidth * 4);
+  const bool written = !changes_ || changes_(address, kFrameBytes);
+  if (written || copied_from_ != address) {
+    const auto* bytes = static_cast<const unsigned char*>(words);
+    for (std::size_t row = 0; row < kHeight; ++row) {
+      show_line(pixels_.data() + row * kWidth, bytes + row * kWidth * 4);
+    }
+    copied_from_ = address;
   }
   dark_ = false;
   const bool switched = shown_from_ != address;
@@ -155,6 +159,7 @@ void LcdPanel::scan(std::uint32_t address, const void* words, Cycles time) {
 
 void LcdPanel::go_dark() {
   shown_from_.reset();
+  copied_from_.reset();
   if (dark_) return;
   std::fill(pixels_.begin(), pixels_.end(), 0u);
   dark_ = true;

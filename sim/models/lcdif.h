@@ -86,6 +86,9 @@ class LcdPanel {
     const Pixels& pixels;
   };
   using Listener = std::function<void(const Frame&)>;
+  // Whether the memory at `address` may have been written since the previous call for it; it is
+  // watched from each call to the next.
+  using MemoryChanges = std::function<bool(std::uint32_t address, std::uint32_t bytes)>;
 
   explicit LcdPanel(Machine& machine) : machine_(machine), pixels_(kPixels, 0u) {}
 
@@ -94,6 +97,8 @@ class LcdPanel {
   bool out_of_reset() const { return out_of_reset_; }
   // A frame scanned from `address`: kPixels words at `words`, or nullptr where the fetch failed.
   void scan(std::uint32_t address, const void* words, Cycles time);
+  // Lets the panel keep the pixels of a frame whose memory nobody wrote since it last read it.
+  void watch_memory(MemoryChanges changes) { changes_ = std::move(changes); }
   // The controller no longer drives the panel.
   void lose_signal() { go_dark(); }
 
@@ -112,6 +117,8 @@ class LcdPanel {
   bool dark_ = true;
   std::optional<std::uint32_t> shown_from_;
   Pixels pixels_;
+  std::optional<std::uint32_t> copied_from_;  // the address pixels_ were read from
+  MemoryChanges changes_;
   std::uint64_t frames_shown_ = 0;
   std::vector<Listener> listeners_;
 };
@@ -129,7 +136,11 @@ class LcdifModel : public BankModel {
   LcdifModel(Machine& machine, const CcmModel& ccm);
   const char* name() const override { return "LCDIF"; }
 
-  void connect_memory(FrameMemory memory) { memory_ = std::move(memory); }
+  // `changes`, where the memory can tell, spares the panel reading a frame that did not change.
+  void connect_memory(FrameMemory memory, LcdPanel::MemoryChanges changes = {}) {
+    memory_ = std::move(memory);
+    panel_.watch_memory(std::move(changes));
+  }
   LcdPanel& panel() { return panel_; }
 
   // The pixel root as the CCM makes it, before the gates.
