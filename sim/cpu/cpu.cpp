@@ -85,21 +85,6 @@ void Cpu::update_ready(int exception) {
   }
 }
 
-void Cpu::set_irq_line(int irq, bool level) {
-  const int exception = kFirstIrq + irq;
-  if (level && !line_[exception]) set_pending(exception);
-  line_[exception] = level;
-}
-
-int Cpu::priority(int exception) const {
-  switch (exception) {
-    case 1: return -3;
-    case kNmi: return -2;
-    case kHardFault: return -1;
-    default: return priority_[exception];
-  }
-}
-
 void Cpu::set_priority(int exception, std::uint8_t value) {
   if (exception <= kHardFault) return;
   ready_.erase(exception, ReadySet<kExceptionCount>::level_of(priority(exception)));
@@ -163,9 +148,6 @@ int Cpu::execution_priority(bool ignore_primask) const {
   return level;
 }
 
-// Lower priority value first; among equal values the lower exception number.
-int Cpu::highest_pending() const { return ready_.first(); }
-
 int Cpu::next_to_take(bool ignore_primask) const {
   const int e = highest_pending();
   return e != 0 && group_priority(e) < execution_priority(ignore_primask) ? e : 0;
@@ -206,9 +188,7 @@ void Cpu::take(int exception) {
   complete(exception);
 }
 
-void Cpu::interact() {
-  charge();
-  if (ready_.empty() || external_core_) return;
+void Cpu::take_ready() {
   for (;;) {
     bool took = false;
     for (int e; (e = next_to_take(false)) != 0;) {
@@ -238,14 +218,6 @@ void Cpu::lend() {
   if (lent_ == 0) return;
   hw::nop_budget = lent_;
   scheduler_.run_ahead([](void* cpu) { static_cast<Cpu*>(cpu)->settle(); }, this);
-}
-
-void Cpu::spend(Cycles cycles) {
-  settle();
-  cycles += owed_;
-  owed_ = 0;
-  scheduler_.advance(cycles);
-  interact();
 }
 
 void Cpu::wait_for_interrupt() {

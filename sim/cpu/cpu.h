@@ -68,12 +68,23 @@ class Cpu {
   bool active(int exception) const { return active_[exception]; }
   // Interrupt lines are levels: a rising line pends the interrupt, and a line still high when
   // its handler returns (or when its pending bit is cleared) pends it again.
-  void set_irq_line(int irq, bool level);
+  void set_irq_line(int irq, bool level) {
+    const int exception = kFirstIrq + irq;
+    if (level && !line_[exception]) set_pending(exception);
+    line_[exception] = level;
+  }
   bool irq_line(int irq) const { return line_[kFirstIrq + irq]; }
 
   // Priority value as stored (0x00 highest .. 0xF0 lowest for the configurable exceptions;
   // reset, NMI and HardFault report their fixed negative priorities).
-  int priority(int exception) const;
+  int priority(int exception) const {
+    switch (exception) {
+      case 1: return -3;
+      case kNmi: return -2;
+      case kHardFault: return -1;
+      default: return priority_[exception];
+    }
+  }
   void set_priority(int exception, std::uint8_t value);
   unsigned prigroup() const { return prigroup_; }
   void set_prigroup(unsigned group) { prigroup_ = group & 7u; }
@@ -104,15 +115,25 @@ class Cpu {
   // ---- execution state ----
   int execution_priority(bool ignore_primask = false) const;
   int active_exception() const { return nesting_.empty() ? 0 : nesting_.back(); }
-  // The pending exception that would be taken next if nothing masked it (0 if none).
-  int highest_pending() const;
+  // The pending exception that would be taken next if nothing masked it (0 if none): lower
+  // priority value first, among equal values the lower exception number.
+  int highest_pending() const { return ready_.first(); }
   bool in_handler() const { return !nesting_.empty(); }
 
   // ---- interaction points ----
   // Takes every pending exception that may preempt now, nested, highest priority first.
-  void interact();
+  void interact() {
+    charge();
+    if (!ready_.empty() && !external_core_) take_ready();
+  }
   // Lets `cycles` of virtual time pass, then takes what became due.
-  void spend(Cycles cycles);
+  void spend(Cycles cycles) {
+    settle();
+    cycles += owed_;
+    owed_ = 0;
+    scheduler_.advance(cycles);
+    interact();
+  }
   // One pass of a busy wait. Time passes as it would on the core, so a counted wait lasts its
   // count and a wait for an interrupt ends when the interrupt comes. While nothing is ready to
   // be taken, passes are only counted until they reach the next event, which they then reach in
@@ -174,6 +195,9 @@ class Cpu {
   };
 
   int next_to_take(bool ignore_primask) const;
+  // interact() once something is ready: takes what may preempt, and after a return to thread
+  // mode lets the kernel port resume a thread.
+  void take_ready();
   void update_ready(int exception);
   // Counts the passes run on the budget and takes the rest back.
   void settle() {

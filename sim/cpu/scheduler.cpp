@@ -44,7 +44,8 @@ void Scheduler::advance_to(Cycles when) {
     const Entry first = heap_.front();
     remove(0);
     // Out of its slot first: the action may schedule events, and the slots may move.
-    const Action action = std::move(slots_[slot_of(first.id)].action);
+    Action action;
+    action.swap(slots_[slot_of(first.id)].action);
     release(slot_of(first.id));
     now_ = first.when;
     refresh_next();

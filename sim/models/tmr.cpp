@@ -64,14 +64,23 @@ bool line_high(RegisterBank& bank) {
 unsigned count_mode(std::uint32_t ctrl) { return field(ctrl, TMR_CTRL_CM_MASK); }
 unsigned primary_source(std::uint32_t ctrl) { return field(ctrl, TMR_CTRL_PCS_MASK); }
 
+// The products take 128 bits only once a channel has counted for minutes; until then the
+// machine's 64-bit division does.
 using Wide = unsigned __int128;
 
 std::uint64_t counts_in(Cycles cycles, std::uint64_t rate_hz) {
+  std::uint64_t product;
+  if (!__builtin_mul_overflow(cycles, rate_hz, &product)) return product / kCoreClockHz;
   return static_cast<std::uint64_t>(Wide{cycles} * rate_hz / kCoreClockHz);
 }
 
 // The cycle (from the anchor) at which the `counts`-th count falls.
 Cycles cycles_for(std::uint64_t counts, std::uint64_t rate_hz) {
+  std::uint64_t product, rounded;
+  if (!__builtin_mul_overflow(counts, kCoreClockHz, &product) &&
+      !__builtin_add_overflow(product, rate_hz - 1, &rounded)) {
+    return rounded / rate_hz;
+  }
   return static_cast<Cycles>((Wide{counts} * kCoreClockHz + rate_hz - 1) / rate_hz);
 }
 
