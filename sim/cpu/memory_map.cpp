@@ -120,26 +120,38 @@ std::string MemoryMap::describe(std::uintptr_t address) const {
 
 bool MemoryMap::written_since(std::uint32_t address, std::uint32_t bytes) {
   const bool same = watch_.armed && watch_.address == address && watch_.bytes == bytes;
-  if (same && watch_.written == 0) return false;
-  if (!same) unwatch();
+  if (same && watch_.written == 0 && edges_kept()) return false;
+  unwatch();
   const Mapped* holder = nullptr;
   for (const Mapped& m : mapped_) {
     if (address >= m.region.base && bytes <= m.region.size && address - m.region.base <= m.region.size - bytes) {
       holder = &m;
     }
   }
-  if (g_trapped_map != this || holder == nullptr || holder->access != Access::ReadWrite || bytes == 0) return true;
-  // Regions start on page boundaries, so the pages around the range stay inside its region.
+  if (g_trapped_map != this || holder == nullptr || holder->access != Access::ReadWrite) return true;
+  // The whole pages inside the range turn read-only; the range's bytes in the pages it shares
+  // with its neighbours, which the firmware writes for other reasons, are compared instead.
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const std::uintptr_t first = std::uintptr_t{address} / page * page;
-  const std::uintptr_t end = (std::uintptr_t{address} + bytes + page - 1) / page * page;
+  const std::uintptr_t begin = address, end = begin + bytes;
+  std::uintptr_t first = (begin + page - 1) / page * page, last = end / page * page;
+  if (first >= last) first = last = end;
   watch_.address = address;
   watch_.bytes = bytes;
   watch_.pages = first;
-  watch_.page_bytes = end - first;
+  watch_.page_bytes = last - first;
+  watch_.head.assign(reinterpret_cast<const unsigned char*>(begin), reinterpret_cast<const unsigned char*>(first));
+  watch_.tail.assign(reinterpret_cast<const unsigned char*>(last), reinterpret_cast<const unsigned char*>(end));
   watch_.written = 0;
-  watch_.armed = mprotect(reinterpret_cast<void*>(first), end - first, PROT_READ) == 0;
+  watch_.armed =
+      watch_.page_bytes == 0 || mprotect(reinterpret_cast<void*>(first), watch_.page_bytes, PROT_READ) == 0;
   return true;
+}
+
+bool MemoryMap::edges_kept() const {
+  const auto* begin = reinterpret_cast<const unsigned char*>(std::uintptr_t{watch_.address});
+  const auto* end = begin + watch_.bytes;
+  return std::memcmp(begin, watch_.head.data(), watch_.head.size()) == 0 &&
+         std::memcmp(end - watch_.tail.size(), watch_.tail.data(), watch_.tail.size()) == 0;
 }
 
 bool MemoryMap::let_watched_write(std::uintptr_t address) {
@@ -152,7 +164,7 @@ bool MemoryMap::let_watched_write(std::uintptr_t address) {
 void MemoryMap::unwatch() {
   if (!watch_.armed) return;
   watch_.armed = false;
-  if (watch_.written == 0) {
+  if (watch_.written == 0 && watch_.page_bytes != 0) {
     mprotect(reinterpret_cast<void*>(watch_.pages), watch_.page_bytes, PROT_READ | PROT_WRITE);
   }
 }

@@ -53,10 +53,10 @@ class MemoryMap {
 
   // Whether [address, address + bytes) may have been written since the previous call for the
   // same range: true for a first call, another range, or a range that cannot be watched (outside
-  // a read-write memory, or without the fault trap). Watches the range until the next call: its
-  // pages turn read-only, and the first write to one of them, caught by the fault trap, makes
-  // them writable again and counts as a change. Writes that share a page with the range count
-  // too. One range is watched at a time.
+  // a read-write memory, or without the fault trap). Watches the range until the next call: the
+  // whole pages inside it turn read-only, and the first write to one of them, caught by the
+  // fault trap, makes them writable again and counts as a change; its bytes in the pages at its
+  // ends are kept and compared. One range is watched at a time.
   bool written_since(std::uint32_t address, std::uint32_t bytes);
 
   // The fault trap's part: a write to the watched pages, let through. Safe in a signal handler.
@@ -72,10 +72,12 @@ class MemoryMap {
     bool armed = false;
     std::uint32_t address = 0;
     std::uint32_t bytes = 0;
-    std::uintptr_t pages = 0;  // the pages that hold the range
+    std::uintptr_t pages = 0;  // the whole pages inside the range, read-only while unwritten
     std::size_t page_bytes = 0;
+    std::vector<unsigned char> head, tail;  // the range's bytes before and after them
     volatile std::sig_atomic_t written = 0;
   };
+  bool edges_kept() const;
   void unwatch();
 
   std::vector<Mapped> mapped_;
