@@ -1,7 +1,9 @@
 // The LCDIF fetches its frames from the chip's memory map: from the SDRAM only while the SEMC
 // serves it. Built without AddressSanitizer, whose shadow memory covers 0x80000000.
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "memory_map.h"
 #include "model_test.h"
@@ -11,17 +13,11 @@ namespace {
 constexpr std::uint32_t kLcdif = 0x402B8000u;
 constexpr std::uint32_t kFrameBuffer = 0x8104E200u;
 
-TEST(LcdifMemory, FramesComeFromTheSdramOnceTheSemcServesIt) {
-  sim::Board board;
-  sim::MemoryMap memory;
-  std::string error;
-  ASSERT_TRUE(memory.map(error)) << error;
-  board.connect_memory(memory);
-  const sim::LcdPanel& panel = board.lcdif().panel();
-
+// The panel's set-up: out of reset, 24-bit words of three bytes on 16 data lines, its timing,
+// frames from kFrameBuffer.
+void start_scan(sim::Board& board) {
   models_test::write32(board, 0x401B8004u, 1u << 24);  // panel out of reset
   models_test::write32(board, 0x401B8000u, 1u << 24);
-  // The panel's set-up: 24-bit words of three bytes on 16 data lines, its timing.
   models_test::write32(board, kLcdif + 0x08, 0xC0000000u);
   models_test::write32(board, kLcdif + 0x10, 7u << 16);
   models_test::write32(board, kLcdif + 0x30, 480u << 16 | 800u);
@@ -33,28 +29,85 @@ TEST(LcdifMemory, FramesComeFromTheSdramOnceTheSemcServesIt) {
   models_test::write32(board, kLcdif + 0x40, kFrameBuffer);
   models_test::write32(board, kLcdif + 0x50, kFrameBuffer);
   models_test::write32(board, kLcdif + 0x00, 1u << 17 | 1u << 5 | 3u << 8 | 1u);
-  const auto next_frame = [&board] {
-    models_test::write32(board, kLcdif + 0x18, 1u << 9);
-    models_test::poll(board, kLcdif + 0x10, 1u << 9, 1u << 9, sim::cycles_from_ms(20));
-  };
+}
 
-  next_frame();
-  EXPECT_EQ(models_test::read32(board, kLcdif + 0x190), kFrameBuffer);  // BM_ERROR_STAT
-  EXPECT_FALSE(panel.lit());
-
+void serve_sdram(sim::Board& board) {
   models_test::configure_sdram_controller(board);
   models_test::ip_command(board, models_test::kPrechargeAll, 0x80000000u);
   models_test::ip_command(board, models_test::kAutoRefresh, 0x80000000u);
   models_test::ip_command(board, models_test::kAutoRefresh, 0x80000000u);
   models_test::ip_command(board, models_test::kModeSet, 0x80000000u, 0x33);
   models_test::enable_auto_refresh(board);
-  auto* pixels = reinterpret_cast<std::uint32_t*>(std::uintptr_t{kFrameBuffer});
-  std::fill(pixels, pixels + sim::LcdPanel::kPixels, 0xFF204060u);
+}
 
-  next_frame();
+void next_frame(sim::Board& board) {
+  models_test::write32(board, kLcdif + 0x18, 1u << 9);
+  models_test::poll(board, kLcdif + 0x10, 1u << 9, 1u << 9, sim::cycles_from_ms(20));
+}
+
+std::uint32_t* frame() { return reinterpret_cast<std::uint32_t*>(std::uintptr_t{kFrameBuffer}); }
+
+TEST(LcdifMemory, FramesComeFromTheSdramOnceTheSemcServesIt) {
+  sim::Board board;
+  sim::MemoryMap memory;
+  std::string error;
+  ASSERT_TRUE(memory.map(error)) << error;
+  board.connect_memory(memory);
+  const sim::LcdPanel& panel = board.lcdif().panel();
+  start_scan(board);
+
+  next_frame(board);
+  EXPECT_EQ(models_test::read32(board, kLcdif + 0x190), kFrameBuffer);  // BM_ERROR_STAT
+  EXPECT_FALSE(panel.lit());
+
+  serve_sdram(board);
+  std::fill(frame(), frame() + sim::LcdPanel::kPixels, 0xFF204060u);
+
+  next_frame(board);
   ASSERT_TRUE(panel.lit());
   EXPECT_EQ(std::count(panel.pixels().begin(), panel.pixels().end(), 0x00204060u),
             static_cast<std::ptrdiff_t>(sim::LcdPanel::kPixels));
+}
+
+// With the fault trap the memory map watches the frame between scans; the frame's first and
+// last pixels share their pages with the memory around it.
+TEST(LcdifMemory, EachScanShowsTheFrameAsTheMemoryHoldsIt) {
+  struct Write {
+    const char* name;
+    std::ptrdiff_t word;  // from the frame's first word
+    std::uint32_t value;
+  };
+  constexpr auto kLast = static_cast<std::ptrdiff_t>(sim::LcdPanel::kPixels) - 1;
+  const Write writes[] = {
+      {"nothing new", 0, 0xFF204060u},
+      {"the first pixel", 0, 0x00FFFFFFu},
+      {"a pixel in the middle", kLast / 2, 0x00123456u},
+      {"the last pixel", kLast, 0x00ABCDEFu},
+      {"the first pixel again, the value it had", 0, 0x00FFFFFFu},
+      {"the word before the frame", -1, 0x00777777u},
+      {"the word after the frame", kLast + 1, 0x00888888u},
+      {"the middle pixel back", kLast / 2, 0xFF204060u},
+  };
+  sim::Board board;
+  sim::MemoryMap memory;
+  std::string error;
+  ASSERT_TRUE(memory.map(error)) << error;
+  memory.install_fault_trap();
+  board.connect_memory(memory);
+  start_scan(board);
+  serve_sdram(board);
+  std::fill(frame(), frame() + sim::LcdPanel::kPixels, 0xFF204060u);
+  next_frame(board);
+
+  std::vector<std::uint32_t> expected(sim::LcdPanel::kPixels, sim::LcdPanel::shown(0xFF204060u));
+  for (const Write& w : writes) {
+    SCOPED_TRACE(w.name);
+    frame()[w.word] = w.value;
+    if (w.word >= 0 && w.word <= kLast) expected[static_cast<std::size_t>(w.word)] = sim::LcdPanel::shown(w.value);
+    next_frame(board);  // the scan after the write
+    next_frame(board);  // and one with nothing new
+    EXPECT_TRUE(board.lcdif().panel().pixels() == expected);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // map refuses. Built without AddressSanitizer, whose shadow memory covers these addresses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "board.h"
 #include "memory_map.h"
@@ -43,6 +45,46 @@ TEST_F(MemoryMapTest, RefusedAndUnmappedAccessesAreReportedWithTheAddress) {
               "memory access to 0x60000000: flash is read-only");
   EXPECT_EXIT((void)*word_at(0x20100000u), ::testing::ExitedWithCode(sim::kExitFault),
               "memory access to 0x20100000: no memory of the chip is mapped there");
+}
+
+struct WatchCase {
+  const char* name;
+  std::int64_t offset;  // of the byte written, from the range's start; none when kNoWrite
+  bool written;
+};
+constexpr std::int64_t kNoWrite = -1000;
+
+TEST_F(MemoryMapTest, AWatchedRangeTellsWhetherAWriteReachedIt) {
+  // Three whole pages and parts of the pages on either side.
+  const std::uint32_t start = sim::kOcram.base + 0x1234, bytes = 0x3100;
+  const std::vector<WatchCase> cases = {
+      {"no write", kNoWrite, false},
+      {"a whole page inside", 0x1800, true},
+      {"the first byte, in a page shared with what lies before", 0, true},
+      {"the last byte, in a page shared with what lies after", bytes - 1, true},
+      {"the byte before, on the range's first page", -1, false},
+      {"the byte after, on the range's last page", bytes, false},
+      {"the last byte of a whole page", 0x2DCB, true},
+  };
+  for (const WatchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    memory_.written_since(start, bytes);
+    if (c.offset != kNoWrite) {
+      auto* byte = reinterpret_cast<volatile std::uint8_t*>(std::uintptr_t{start} + c.offset);
+      const std::uint8_t before = *byte;
+      *byte = static_cast<std::uint8_t>(before + 1);
+      EXPECT_EQ(*byte, static_cast<std::uint8_t>(before + 1)) << "the write went through";
+    }
+    EXPECT_EQ(memory_.written_since(start, bytes), c.written);
+  }
+  EXPECT_FALSE(memory_.written_since(start, bytes));
+  EXPECT_TRUE(memory_.written_since(start + 4, bytes)) << "another range";
+  memory_.set_access(sim::kOcram, sim::MemoryMap::Access::ReadWrite);
+  EXPECT_TRUE(memory_.written_since(start + 4, bytes)) << "the memory's access set again";
+  memory_.set_access(sim::kFlash, sim::MemoryMap::Access::ReadOnly);
+  memory_.written_since(sim::kFlash.base, bytes);
+  EXPECT_TRUE(memory_.written_since(sim::kFlash.base, bytes)) << "read-only memory is not watched";
+  EXPECT_TRUE(memory_.written_since(sim::kOcram.base + sim::kOcram.size - 4, 8)) << "a range past the memory";
 }
 
 TEST(MemoryMap, ARangeAlreadyTakenIsExplained) {
