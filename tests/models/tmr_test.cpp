@@ -1,5 +1,7 @@
 // TMR4 counting the IP bus clock: compare and rollover flags at the counts they fall on, the
 // reload of LENGTH, flags that clear by writing 0, the interrupt line, and 16-bit registers.
+#include <cmath>
+
 #include "model_test.h"
 
 namespace {
@@ -55,6 +57,44 @@ TEST_F(TmrTest, CompareRolloverAndReload) {
     EXPECT_EQ(read16(CSCTRL) & (kTcf1 | kTcf2), c.csctrl_flags);
     EXPECT_EQ(board.tmr4().counter(0), c.counter);
   }
+  EXPECT_TRUE(faults.empty());
+}
+
+// After about seven minutes of counting, the count times the core clock no longer fits 64 bits:
+// the counter keeps counting on the same clocks across that point.
+TEST_F(TmrTest, TheCounterKeepsItsClocksPastTheReachOf64BitProducts) {
+  using Wide = unsigned __int128;
+  const std::uint64_t rate = static_cast<std::uint64_t>(std::llround(board.ccm().root_hz(sim::ClockRoot::Ipg))) >> 1;
+  // The clock of the n-th count: the first at or after n counts.
+  const auto clock_of = [rate](std::uint64_t n) {
+    return static_cast<sim::Cycles>((Wide{n} * sim::kCoreClockHz + rate - 1) / rate);
+  };
+  const std::uint64_t limit = ~std::uint64_t{0} / sim::kCoreClockHz;  // the last count whose product fits
+  const std::uint64_t wrap = (limit / 0x10000 + 1) * 0x10000;           // the first rollover past it
+  struct Case {
+    const char* name;
+    std::uint64_t count;
+    sim::Cycles extra;  // clocks after that count's
+  };
+  const Case cases[] = {
+      {"the count before the limit", limit - 1, 0},
+      {"the limit", limit, 0},
+      {"half-way to the next count", limit, (clock_of(limit + 1) - clock_of(limit)) / 2},
+      {"one clock before the next", limit, clock_of(limit + 1) - clock_of(limit) - 1},
+      {"the count past the limit", limit + 1, 0},
+      {"the rollover after it", wrap, 0},
+      {"one count later", wrap + 1, 0},
+  };
+  write16(COMP1, 0xFFFF);
+  write16(COMP2, 0xFFFF);
+  write16(CTRL, kCountIpgDividedBy2);
+  const sim::Cycles started = now() - sim::kRegisterAccessCycles;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    board.machine().scheduler().advance_to(started + clock_of(c.count) + c.extra);
+    EXPECT_EQ(board.tmr4().counter(0), static_cast<std::uint16_t>(c.count));
+  }
+  EXPECT_EQ(read16(SCTRL) & kTof, kTof);
   EXPECT_TRUE(faults.empty());
 }
 
