@@ -22,10 +22,7 @@ void Bus::attach(std::uint32_t base, std::uint32_t size, Model& model, std::uint
   last_ = nullptr;
 }
 
-Bus::Target Bus::find(std::uint32_t address) const {
-  if (last_ != nullptr && address - last_->base < last_->size) {
-    return Target{last_->model, address - last_->origin};
-  }
+Bus::Target Bus::search(std::uint32_t address) const {
   auto it = std::upper_bound(ranges_.begin(), ranges_.end(), address,
                              [](std::uint32_t a, const Range& r) { return a < r.base; });
   if (it == ranges_.begin()) return Target{nullptr, 0};

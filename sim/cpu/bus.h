@@ -67,8 +67,12 @@ class Bus {
   // overlaps another is a wiring mistake of the simulator itself.
   void attach(std::uint32_t base, std::uint32_t size, Model& model);
   void attach(std::uint32_t base, std::uint32_t size, Model& model, std::uint32_t origin);
-  // The model that owns `address`, or a null model if none does.
-  Target find(std::uint32_t address) const;
+  // The model that owns `address`, or a null model if none does. Accesses come in runs to one
+  // block, so the last range found is tried first.
+  Target find(std::uint32_t address) const {
+    if (last_ != nullptr && address - last_->base < last_->size) return Target{last_->model, address - last_->origin};
+    return search(address);
+  }
 
  private:
   struct Range {
@@ -77,6 +81,8 @@ class Bus {
     Model* model;
     std::uint32_t origin;
   };
+  Target search(std::uint32_t address) const;
+
   std::vector<Range> ranges_;  // sorted by base
   mutable const Range* last_ = nullptr;
 };

@@ -30,24 +30,6 @@ RegisterBank::RegisterBank(std::vector<RegisterLayout> layouts) : layouts_(std::
   reset();
 }
 
-std::uint32_t RegisterBank::write(Slot slot, std::uint32_t value) {
-  const RegisterLayout& s = layout(slot.index);
-  std::uint32_t& reg = (*this)[slot.index];
-  const std::uint32_t before = reg;
-  const std::uint32_t bits = value & s.writable;
-  if (s.kind == WriteKind::OneToClear) {
-    reg &= ~bits;
-    return before;
-  }
-  switch (slot.alias) {
-    case Alias::None: reg = (reg & ~s.writable) | bits; break;
-    case Alias::Set: reg |= bits; break;
-    case Alias::Clear: reg &= ~bits; break;
-    case Alias::Toggle: reg ^= bits; break;
-  }
-  return before;
-}
-
 void RegisterBank::reset() {
   values_.clear();
   for (const RegisterLayout& s : layouts_) values_.push_back(s.reset);

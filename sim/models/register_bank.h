@@ -41,7 +41,23 @@ class RegisterBank {
     return offset < slots_.size() ? slots_[offset] : Slot{-1, Alias::None, 0};
   }
   // Applies a bus write through `slot` to the writable bits; returns the value before.
-  std::uint32_t write(Slot slot, std::uint32_t value);
+  std::uint32_t write(Slot slot, std::uint32_t value) {
+    const RegisterLayout& s = layout(slot.index);
+    std::uint32_t& reg = (*this)[slot.index];
+    const std::uint32_t before = reg;
+    const std::uint32_t bits = value & s.writable;
+    if (s.kind == WriteKind::OneToClear) {
+      reg &= ~bits;
+      return before;
+    }
+    switch (slot.alias) {
+      case Alias::None: reg = (reg & ~s.writable) | bits; break;
+      case Alias::Set: reg |= bits; break;
+      case Alias::Clear: reg &= ~bits; break;
+      case Alias::Toggle: reg ^= bits; break;
+    }
+    return before;
+  }
   void reset();
 
   std::uint32_t& operator[](int index) { return values_[static_cast<std::size_t>(index)]; }
