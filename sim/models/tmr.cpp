@@ -48,17 +48,14 @@ std::vector<RegisterLayout> layouts() {
 // model itself would cost the sanitizer's dynamic-type check.
 std::uint32_t& reg(RegisterBank& bank, int channel, int r) { return bank[channel * kChannelRegisters + r]; }
 
-// Whether any channel has a flag set together with its enable: in SCTRL each enable sits one bit
+// Whether a channel has a flag set together with its enable: in SCTRL each enable sits one bit
 // below its flag, in CSCTRL two bits above.
 static_assert(TMR_SCTRL_TCF_MASK == TMR_SCTRL_TCFIE_MASK << 1 && TMR_SCTRL_TOF_MASK == TMR_SCTRL_TOFIE_MASK << 1 &&
               TMR_SCTRL_IEF_MASK == TMR_SCTRL_IEFIE_MASK << 1);
 static_assert(TMR_CSCTRL_TCF1_MASK == TMR_CSCTRL_TCF1EN_MASK >> 2 && TMR_CSCTRL_TCF2_MASK == TMR_CSCTRL_TCF2EN_MASK >> 2);
-bool line_high(RegisterBank& bank) {
-  for (int channel = 0; channel < kChannels; ++channel) {
-    const std::uint32_t sctrl = reg(bank, channel, kSctrl), csctrl = reg(bank, channel, kCsctrl);
-    if ((sctrl & (sctrl << 1) & kSctrlFlags) != 0 || (csctrl & (csctrl >> 2) & kCsctrlFlags) != 0) return true;
-  }
-  return false;
+bool raises(RegisterBank& bank, int channel) {
+  const std::uint32_t sctrl = reg(bank, channel, kSctrl), csctrl = reg(bank, channel, kCsctrl);
+  return (sctrl & (sctrl << 1) & kSctrlFlags) != 0 || (csctrl & (csctrl >> 2) & kCsctrlFlags) != 0;
 }
 
 unsigned count_mode(std::uint32_t ctrl) { return field(ctrl, TMR_CTRL_CM_MASK); }
@@ -141,11 +138,11 @@ void TmrModel::written(int index, std::uint32_t before, std::uint32_t value) {
     case kCtrl: restart(channel); break;
     case kSctrl:  // flags: writing 0 clears, writing 1 keeps
       reg(bank, channel, kSctrl) &= ~(before & kSctrlFlags & ~value);
-      update_line();
+      update_line(channel);
       break;
     case kCsctrl:
       reg(bank, channel, kCsctrl) &= ~(before & kCsctrlFlags & ~value);
-      update_line();
+      update_line(channel);
       break;
     default: break;
   }
@@ -211,10 +208,15 @@ void TmrModel::on_event(int channel) {
   }
   if (reached == reg(bank, channel, kComp2)) reg(bank, channel, kCsctrl) |= TMR_CSCTRL_TCF2_MASK;
   if (reached == 0) reg(bank, channel, kSctrl) |= TMR_SCTRL_TOF_MASK;  // counted up from 0xFFFF
-  update_line();
+  update_line(channel);
   schedule(channel);
 }
 
-void TmrModel::update_line() { cpu().set_irq_line(kTmr4Irq, line_high(bank_)); }
+// The line is high while any channel raises it; only `channel`'s flags or enables changed.
+void TmrModel::update_line(int channel) {
+  const unsigned bit = 1u << channel;
+  raising_ = raises(bank_, channel) ? raising_ | bit : raising_ & ~bit;
+  cpu().set_irq_line(kTmr4Irq, raising_ != 0);
+}
 
 }  // namespace sim

@@ -63,10 +63,11 @@ class TmrModel : public BankModel {
   void restart(int channel);
   void schedule(int channel);
   void on_event(int channel);
-  void update_line();
+  void update_line(int channel);
 
   const CcmModel& ccm_;
   std::array<Channel, 4> channels_{};
+  unsigned raising_ = 0;  // the channels whose flags, with their enables, raise the line
 };
 
 }  // namespace sim
