@@ -90,10 +90,7 @@ TEST(LcdifMemory, EachScanShowsTheFrameAsTheMemoryHoldsIt) {
   };
   sim::Board board;
   sim::MemoryMap memory;
-  std::string error;
-  ASSERT_TRUE(memory.map(error)) << error;
-  memory.install_fault_trap();
-  board.connect_memory(memory);
+  ASSERT_NO_FATAL_FAILURE(models_test::map_memory(board, memory));
   start_scan(board);
   serve_sdram(board);
   std::fill(frame(), frame() + sim::LcdPanel::kPixels, 0xFF204060u);

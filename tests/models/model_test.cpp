@@ -46,4 +46,11 @@ void configure_sdram_controller(sim::Board& board) {
 
 void enable_auto_refresh(sim::Board& board) { modify32(board, kSemc + 0x4C, 1u, 1u); }
 
+void map_memory(sim::Board& board, sim::MemoryMap& memory) {
+  std::string error;
+  ASSERT_TRUE(memory.map(error)) << error;
+  memory.install_fault_trap();
+  board.connect_memory(memory);
+}
+
 }  // namespace models_test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board.h"
+#include "memory_map.h"
 
 namespace models_test {
 
@@ -36,6 +37,11 @@ std::uint32_t ip_command(sim::Board& board, std::uint16_t command, std::uint32_t
 // 0x80000000 with 32 MB, 16-bit port, burst 8, 9 column bits, CAS latency 3 (auto-refresh off).
 void configure_sdram_controller(sim::Board& board);
 void enable_auto_refresh(sim::Board& board);
+
+// Puts the board on the chip's memory map, with the fault trap that reports refused accesses (and
+// catches the writes the panel's watch of a frame waits for). Only for tests built without
+// AddressSanitizer, whose shadow memory covers the map.
+void map_memory(sim::Board& board, sim::MemoryMap& memory);
 
 // A fresh board per test; fault reports are collected instead of ending the run.
 class ModelTest : public ::testing::Test {

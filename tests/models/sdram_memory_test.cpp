@@ -16,10 +16,7 @@ volatile std::uint32_t* word_at(std::uint32_t address) {
 TEST(SdramMemory, AccessibleOnlyWhileTheSemcServesIt) {
   sim::Board board;
   sim::MemoryMap memory;
-  std::string error;
-  ASSERT_TRUE(memory.map(error)) << error;
-  memory.install_fault_trap();
-  board.connect_memory(memory);
+  ASSERT_NO_FATAL_FAILURE(models_test::map_memory(board, memory));
 
   EXPECT_EXIT(*word_at(0x80000000u) = 1u, ::testing::ExitedWithCode(sim::kExitFault),
               "memory access to 0x80000000: SDRAM is not accessible \\(the SEMC does not serve the SDRAM: the "
