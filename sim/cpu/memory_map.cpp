@@ -118,9 +118,7 @@ std::string MemoryMap::describe(std::uintptr_t address) const {
   return "no memory of the chip is mapped there";
 }
 
-bool MemoryMap::written_since(std::uint32_t address, std::uint32_t bytes) {
-  const bool same = watch_.armed && watch_.address == address && watch_.bytes == bytes;
-  if (same && watch_.written == 0 && edges_kept()) return false;
+void MemoryMap::watch_writes(std::uint32_t address, std::uint32_t bytes) {
   unwatch();
   const Mapped* holder = nullptr;
   for (const Mapped& m : mapped_) {
@@ -128,7 +126,7 @@ bool MemoryMap::written_since(std::uint32_t address, std::uint32_t bytes) {
       holder = &m;
     }
   }
-  if (g_trapped_map != this || holder == nullptr || holder->access != Access::ReadWrite) return true;
+  if (g_trapped_map != this || holder == nullptr || holder->access != Access::ReadWrite) return;
   // The whole pages inside the range turn read-only; the range's bytes in the pages it shares
   // with its neighbours, which the firmware writes for other reasons, are compared instead.
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -144,7 +142,11 @@ bool MemoryMap::written_since(std::uint32_t address, std::uint32_t bytes) {
   watch_.written = 0;
   watch_.armed =
       watch_.page_bytes == 0 || mprotect(reinterpret_cast<void*>(first), watch_.page_bytes, PROT_READ) == 0;
-  return true;
+}
+
+bool MemoryMap::written_since_watch(std::uint32_t address, std::uint32_t bytes) const {
+  return !watch_.armed || watch_.address != address || watch_.bytes != bytes || watch_.written != 0 ||
+         !edges_kept();
 }
 
 bool MemoryMap::edges_kept() const {

@@ -51,13 +51,14 @@ class MemoryMap {
   // Describes what lives at `address` for a fault report.
   std::string describe(std::uintptr_t address) const;
 
-  // Whether [address, address + bytes) may have been written since the previous call for the
-  // same range: true for a first call, another range, or a range that cannot be watched (outside
-  // a read-write memory, or without the fault trap). Watches the range until the next call: the
+  // Watches [address, address + bytes) for writes, in place of any range watched before: the
   // whole pages inside it turn read-only, and the first write to one of them, caught by the
   // fault trap, makes them writable again and counts as a change; its bytes in the pages at its
-  // ends are kept and compared. One range is watched at a time.
-  bool written_since(std::uint32_t address, std::uint32_t bytes);
+  // ends are kept, to be compared. A range outside a read-write memory, or without the fault
+  // trap, is not watched.
+  void watch_writes(std::uint32_t address, std::uint32_t bytes);
+  // Whether the range may have been written since watch_writes: true for a range not watched.
+  bool written_since_watch(std::uint32_t address, std::uint32_t bytes) const;
 
   // The fault trap's part: a write to the watched pages, let through. Safe in a signal handler.
   bool let_watched_write(std::uintptr_t address);

@@ -60,14 +60,19 @@ void Board::connect_memory(MemoryMap& memory) {
   apply(semc_.sdram_usable());
   semc_.on_sdram_change(apply);
 
-  lcdif_.connect_memory([this](std::uint32_t address, std::uint32_t bytes) -> const void* {
-    for (const MemoryRegion& region : {kDtcm, kOcram, kFlash, kSdram}) {
-      if (address < region.base || bytes > region.size || address - region.base > region.size - bytes) continue;
-      if (region.base == kSdram.base && !semc_.sdram_usable()) return nullptr;
-      return reinterpret_cast<const void*>(std::uintptr_t{address});
-    }
-    return nullptr;
-  }, [&memory](std::uint32_t address, std::uint32_t bytes) { return memory.written_since(address, bytes); });
+  LcdPanel::MemoryWatch watch{
+      [&memory](std::uint32_t address, std::uint32_t bytes) { memory.watch_writes(address, bytes); },
+      [&memory](std::uint32_t address, std::uint32_t bytes) { return memory.written_since_watch(address, bytes); }};
+  lcdif_.connect_memory(
+      [this](std::uint32_t address, std::uint32_t bytes) -> const void* {
+        for (const MemoryRegion& region : {kDtcm, kOcram, kFlash, kSdram}) {
+          if (address < region.base || bytes > region.size || address - region.base > region.size - bytes) continue;
+          if (region.base == kSdram.base && !semc_.sdram_usable()) return nullptr;
+          return reinterpret_cast<const void*>(std::uintptr_t{address});
+        }
+        return nullptr;
+      },
+      std::move(watch));
 }
 
 void Board::arm_watchdogs() {

@@ -112,6 +112,18 @@ constexpr Need kNeeds[] = {
   for (int x = 0; x < LcdPanel::kWidth; ++x) line[x] &= LcdPanel::kShownBits;
 }
 
+// Whether the frame at `words` shows as `pixels` already: a read of the whole frame, without the
+// writes of a copy. Outside the sanitizer's per-access checks, as above.
+[[gnu::no_sanitize("undefined")]] bool shows(const std::uint32_t* pixels, const unsigned char* words) {
+  std::uint32_t differ = 0;
+  for (std::size_t i = 0; i < LcdPanel::kPixels; ++i) {
+    std::uint32_t word;
+    std::memcpy(&word, words + 4 * i, sizeof word);
+    differ |= (word & LcdPanel::kShownBits) ^ pixels[i];
+  }
+  return differ == 0;
+}
+
 }  // namespace
 
 // ---- panel ----------------------------------------------------------------------------------
@@ -140,13 +152,28 @@ void LcdPanel::scan(std::uint32_t address, const void* words, Cycles time) {
     go_dark();
     return;
   }
-  const bool written = !changes_ || changes_(address, kFrameBytes);
-  if (written || copied_from_ != address) {
-    const auto* bytes = static_cast<const unsigned char*>(words);
+  // Once watched, a frame needs no read at all until a write comes. Frames that change every few
+  // scans (a drag) are not watched: turning their pages read-only and back costs more than reads.
+  const auto* bytes = static_cast<const unsigned char*>(words);
+  bool kept = false;
+  if (copied_from_ == address) {
+    if (watched_) {
+      kept = !memory_.written(address, kFrameBytes);
+    } else if (shows(pixels_.data(), bytes)) {
+      kept = true;
+      if (memory_.watch && ++unchanged_scans_ == kScansBeforeWatch) {
+        memory_.watch(address, kFrameBytes);
+        watched_ = true;
+      }
+    }
+  }
+  if (!kept) {
     for (std::size_t row = 0; row < kHeight; ++row) {
       show_line(pixels_.data() + row * kWidth, bytes + row * kWidth * 4);
     }
     copied_from_ = address;
+    unchanged_scans_ = 0;
+    watched_ = false;
   }
   dark_ = false;
   const bool switched = shown_from_ != address;
@@ -160,6 +187,7 @@ void LcdPanel::scan(std::uint32_t address, const void* words, Cycles time) {
 void LcdPanel::go_dark() {
   shown_from_.reset();
   copied_from_.reset();
+  watched_ = false;
   if (dark_) return;
   std::fill(pixels_.begin(), pixels_.end(), 0u);
   dark_ = true;

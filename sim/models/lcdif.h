@@ -86,9 +86,13 @@ class LcdPanel {
     const Pixels& pixels;
   };
   using Listener = std::function<void(const Frame&)>;
-  // Whether the memory at `address` may have been written since the previous call for it; it is
-  // watched from each call to the next.
-  using MemoryChanges = std::function<bool(std::uint32_t address, std::uint32_t bytes)>;
+  // Where the memory can tell: `watch` starts a watch of a frame's memory for writes, in place
+  // of the one before; `written` tells whether the frame's memory may have been written since
+  // its watch started (always, for memory not watched).
+  struct MemoryWatch {
+    std::function<void(std::uint32_t address, std::uint32_t bytes)> watch;
+    std::function<bool(std::uint32_t address, std::uint32_t bytes)> written;
+  };
 
   explicit LcdPanel(Machine& machine) : machine_(machine), pixels_(kPixels, 0u) {}
 
@@ -97,8 +101,11 @@ class LcdPanel {
   bool out_of_reset() const { return out_of_reset_; }
   // A frame scanned from `address`: kPixels words at `words`, or nullptr where the fetch failed.
   void scan(std::uint32_t address, const void* words, Cycles time);
-  // Lets the panel keep the pixels of a frame whose memory nobody wrote since it last read it.
-  void watch_memory(MemoryChanges changes) { changes_ = std::move(changes); }
+  // Spares the panel reading again a frame whose memory nobody wrote. A frame read again from
+  // the same memory is compared first; its memory is watched once it has shown the same for
+  // kScansBeforeWatch scans, so that frames that change every few scans are never watched.
+  void watch_memory(MemoryWatch memory) { memory_ = std::move(memory); }
+  static constexpr int kScansBeforeWatch = 8;
   // The controller no longer drives the panel.
   void lose_signal() { go_dark(); }
 
@@ -118,7 +125,9 @@ class LcdPanel {
   std::optional<std::uint32_t> shown_from_;
   Pixels pixels_;
   std::optional<std::uint32_t> copied_from_;  // the address pixels_ were read from
-  MemoryChanges changes_;
+  MemoryWatch memory_;
+  int unchanged_scans_ = 0;  // of the frame at copied_from_, found the same by comparing
+  bool watched_ = false;     // its memory is watched for writes
   std::uint64_t frames_shown_ = 0;
   std::vector<Listener> listeners_;
 };
@@ -136,10 +145,10 @@ class LcdifModel : public BankModel {
   LcdifModel(Machine& machine, const CcmModel& ccm);
   const char* name() const override { return "LCDIF"; }
 
-  // `changes`, where the memory can tell, spares the panel reading a frame that did not change.
-  void connect_memory(FrameMemory memory, LcdPanel::MemoryChanges changes = {}) {
+  // `watch`, where the memory can tell, spares the panel reading a frame that did not change.
+  void connect_memory(FrameMemory memory, LcdPanel::MemoryWatch watch = {}) {
     memory_ = std::move(memory);
-    panel_.watch_memory(std::move(changes));
+    panel_.watch_memory(std::move(watch));
   }
   LcdPanel& panel() { return panel_; }
 

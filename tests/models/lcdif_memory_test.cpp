@@ -40,9 +40,12 @@ void serve_sdram(sim::Board& board) {
   models_test::enable_auto_refresh(board);
 }
 
+// Runs to the end of the next frame's scan: its CUR_FRAME_DONE flag, looked at every 100 us.
 void next_frame(sim::Board& board) {
   models_test::write32(board, kLcdif + 0x18, 1u << 9);
-  models_test::poll(board, kLcdif + 0x10, 1u << 9, 1u << 9, sim::cycles_from_ms(20));
+  for (int step = 0; step < 200 && (models_test::read32(board, kLcdif + 0x10) & 1u << 9) == 0; ++step) {
+    board.machine().scheduler().advance(sim::cycles_from_us(100));
+  }
 }
 
 std::uint32_t* frame() { return reinterpret_cast<std::uint32_t*>(std::uintptr_t{kFrameBuffer}); }
@@ -69,8 +72,10 @@ TEST(LcdifMemory, FramesComeFromTheSdramOnceTheSemcServesIt) {
             static_cast<std::ptrdiff_t>(sim::LcdPanel::kPixels));
 }
 
-// With the fault trap the memory map watches the frame between scans; the frame's first and
-// last pixels share their pages with the memory around it.
+// The panel compares a frame read again from the same memory and, once it has stayed the same
+// for some scans, has the memory map watch it (with the fault trap); the frame's first and last
+// pixels share their pages with the memory around it. Each write here comes while the frame is
+// watched, and a second one while it is compared.
 TEST(LcdifMemory, EachScanShowsTheFrameAsTheMemoryHoldsIt) {
   struct Write {
     const char* name;
@@ -101,9 +106,19 @@ TEST(LcdifMemory, EachScanShowsTheFrameAsTheMemoryHoldsIt) {
     SCOPED_TRACE(w.name);
     frame()[w.word] = w.value;
     if (w.word >= 0 && w.word <= kLast) expected[static_cast<std::size_t>(w.word)] = sim::LcdPanel::shown(w.value);
-    next_frame(board);  // the scan after the write
-    next_frame(board);  // and one with nothing new
-    EXPECT_TRUE(board.lcdif().panel().pixels() == expected);
+    next_frame(board);
+    EXPECT_TRUE(board.lcdif().panel().pixels() == expected) << "the scan after the write";
+    // The same word changed and changed back while the frame is only compared.
+    frame()[w.word] = ~w.value;
+    next_frame(board);
+    if (w.word >= 0 && w.word <= kLast) {
+      EXPECT_EQ(board.lcdif().panel().pixels()[static_cast<std::size_t>(w.word)], sim::LcdPanel::shown(~w.value));
+    }
+    frame()[w.word] = w.value;
+    next_frame(board);
+    EXPECT_TRUE(board.lcdif().panel().pixels() == expected) << "the scan after the change back";
+    for (int scan = 0; scan <= sim::LcdPanel::kScansBeforeWatch; ++scan) next_frame(board);
+    EXPECT_TRUE(board.lcdif().panel().pixels() == expected) << "the scans after, the frame watched";
   }
 }
 

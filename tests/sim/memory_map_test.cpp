@@ -68,23 +68,25 @@ TEST_F(MemoryMapTest, AWatchedRangeTellsWhetherAWriteReachedIt) {
   };
   for (const WatchCase& c : cases) {
     SCOPED_TRACE(c.name);
-    memory_.written_since(start, bytes);
+    memory_.watch_writes(start, bytes);
+    EXPECT_FALSE(memory_.written_since_watch(start, bytes));
     if (c.offset != kNoWrite) {
       auto* byte = reinterpret_cast<volatile std::uint8_t*>(std::uintptr_t{start} + c.offset);
       const std::uint8_t before = *byte;
       *byte = static_cast<std::uint8_t>(before + 1);
       EXPECT_EQ(*byte, static_cast<std::uint8_t>(before + 1)) << "the write went through";
     }
-    EXPECT_EQ(memory_.written_since(start, bytes), c.written);
+    EXPECT_EQ(memory_.written_since_watch(start, bytes), c.written);
   }
-  EXPECT_FALSE(memory_.written_since(start, bytes));
-  EXPECT_TRUE(memory_.written_since(start + 4, bytes)) << "another range";
+  memory_.watch_writes(start, bytes);
+  EXPECT_TRUE(memory_.written_since_watch(start + 4, bytes)) << "another range";
   memory_.set_access(sim::kOcram, sim::MemoryMap::Access::ReadWrite);
-  EXPECT_TRUE(memory_.written_since(start + 4, bytes)) << "the memory's access set again";
+  EXPECT_TRUE(memory_.written_since_watch(start, bytes)) << "the memory's access set again";
   memory_.set_access(sim::kFlash, sim::MemoryMap::Access::ReadOnly);
-  memory_.written_since(sim::kFlash.base, bytes);
-  EXPECT_TRUE(memory_.written_since(sim::kFlash.base, bytes)) << "read-only memory is not watched";
-  EXPECT_TRUE(memory_.written_since(sim::kOcram.base + sim::kOcram.size - 4, 8)) << "a range past the memory";
+  memory_.watch_writes(sim::kFlash.base, bytes);
+  EXPECT_TRUE(memory_.written_since_watch(sim::kFlash.base, bytes)) << "read-only memory is not watched";
+  memory_.watch_writes(sim::kOcram.base + sim::kOcram.size - 4, 8);
+  EXPECT_TRUE(memory_.written_since_watch(sim::kOcram.base + sim::kOcram.size - 4, 8)) << "a range past the memory";
 }
 
 TEST(MemoryMap, ARangeAlreadyTakenIsExplained) {
