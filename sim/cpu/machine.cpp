@@ -30,12 +30,8 @@ void Machine::no_machine() {
 std::uint32_t Machine::read(std::uint32_t address, unsigned width) {
   cpu_.charge();
   const Bus::Target target = bus_.find(address);
-  if (target.model == nullptr) {
-    fault(std::to_string(width) + "-bit read of " + hex32(address) + ": no model owns this address");
-    return 0;
-  }
-  if ((address & (width / 8 - 1)) != 0) {
-    fault(std::to_string(width) + "-bit read of " + hex32(address) + " is not aligned");
+  if (target.model == nullptr || (address & (width / 8 - 1)) != 0) {
+    refuse(Op::Read, address, width, 0, target.model == nullptr);
     return 0;
   }
   const std::uint32_t value = target.model->read(target.offset, width) & width_mask(width);
@@ -50,13 +46,8 @@ void Machine::write(std::uint32_t address, unsigned width, std::uint32_t value) 
   cpu_.charge();
   value &= width_mask(width);
   const Bus::Target target = bus_.find(address);
-  if (target.model == nullptr) {
-    fault(std::to_string(width) + "-bit write of " + hex32(value) + " to " + hex32(address) +
-          ": no model owns this address");
-    return;
-  }
-  if ((address & (width / 8 - 1)) != 0) {
-    fault(std::to_string(width) + "-bit write to " + hex32(address) + " is not aligned");
+  if (target.model == nullptr || (address & (width / 8 - 1)) != 0) {
+    refuse(Op::Write, address, width, value, target.model == nullptr);
     return;
   }
   if (log_.active()) {
@@ -64,6 +55,18 @@ void Machine::write(std::uint32_t address, unsigned width, std::uint32_t value) 
   }
   target.model->write(target.offset, width, value);
   cpu_.spend(kRegisterAccessCycles);
+}
+
+// Out of the accesses' way: a report is rare.
+void Machine::refuse(Op op, std::uint32_t address, unsigned width, std::uint32_t value, bool unowned) {
+  const std::string bits = std::to_string(width) + "-bit ";
+  if (op == Op::Read) {
+    fault(bits + "read of " + hex32(address) + (unowned ? ": no model owns this address" : " is not aligned"));
+  } else if (unowned) {
+    fault(bits + "write of " + hex32(value) + " to " + hex32(address) + ": no model owns this address");
+  } else {
+    fault(bits + "write to " + hex32(address) + " is not aligned");
+  }
 }
 
 void Machine::barrier(Op kind) {

@@ -80,6 +80,7 @@ class Machine {
   [[noreturn]] void stop(int exit_code);
 
  private:
+  [[gnu::cold]] void refuse(Op op, std::uint32_t address, unsigned width, std::uint32_t value, bool unowned);
   [[noreturn]] static void no_machine();
 
   static inline Machine* current_ = nullptr;
