@@ -44,8 +44,7 @@ std::vector<RegisterLayout> layouts() {
   return s;
 }
 
-// The hot paths below work on the bank through a plain reference: each access through the
-// model itself would cost the sanitizer's dynamic-type check.
+// A channel's register in the bank.
 std::uint32_t& reg(RegisterBank& bank, int channel, int r) { return bank[channel * kChannelRegisters + r]; }
 
 // Whether a channel has a flag set together with its enable: in SCTRL each enable sits one bit
@@ -88,16 +87,17 @@ std::uint64_t distance(std::uint16_t from, std::uint16_t to) {
 
 }  // namespace
 
-TmrModel::TmrModel(Machine& machine, const CcmModel& ccm) : BankModel(machine, layouts()), ccm_(ccm) {
+TmrModel::TmrModel(Machine& machine, const CcmModel& ccm)
+    : BankModel(machine, layouts()), ccm_(ccm), counters_{bank_, machine} {
   cpu().name_irq(kTmr4Irq, "TMR4");
 }
 
 TmrModel::~TmrModel() {
-  for (const Channel& ch : channels_) machine().scheduler().cancel(ch.event);
+  for (const Channel& ch : counters_.channels) machine().scheduler().cancel(ch.event);
 }
 
 std::uint16_t TmrModel::counter(int channel) {
-  sync(channel);
+  counters_.sync(channel);
   return static_cast<std::uint16_t>(reg(bank_, channel, kCntr));
 }
 
@@ -105,21 +105,22 @@ void TmrModel::reading(int index) {
   if (index == kEnbl || index % kChannelRegisters != kCntr) return;
   // Reading one channel's counter copies the others' into their HOLD.
   const int channel = index / kChannelRegisters;
-  RegisterBank& bank = bank_;
+  Counters& counters = counters_;
   for (int other = 0; other < kChannels; ++other) {
-    sync(other);
-    if (other != channel) reg(bank, other, kHold) = reg(bank, other, kCntr);
+    counters.sync(other);
+    if (other != channel) reg(counters.bank, other, kHold) = reg(counters.bank, other, kCntr);
   }
 }
 
 bool TmrModel::writing(int index) {
   // A write of a counting register takes effect on the count up to this moment.
+  Counters& counters = counters_;
   if (index == kEnbl) {
-    for (int channel = 0; channel < kChannels; ++channel) sync(channel);
+    for (int channel = 0; channel < kChannels; ++channel) counters.sync(channel);
     return true;
   }
   const int r = index % kChannelRegisters;
-  if (r == kComp1 || r == kComp2 || r == kLoad || r == kCntr || r == kCtrl) sync(index / kChannelRegisters);
+  if (r == kComp1 || r == kComp2 || r == kLoad || r == kCntr || r == kCtrl) counters.sync(index / kChannelRegisters);
   return true;
 }
 
@@ -129,7 +130,7 @@ void TmrModel::written(int index, std::uint32_t before, std::uint32_t value) {
     return;
   }
   const int channel = index / kChannelRegisters;
-  RegisterBank& bank = bank_;
+  Counters& counters = counters_;
   switch (index % kChannelRegisters) {
     case kComp1:
     case kComp2:
@@ -137,65 +138,64 @@ void TmrModel::written(int index, std::uint32_t before, std::uint32_t value) {
     case kCntr:
     case kCtrl: restart(channel); break;
     case kSctrl:  // flags: writing 0 clears, writing 1 keeps
-      reg(bank, channel, kSctrl) &= ~(before & kSctrlFlags & ~value);
-      update_line(channel);
+      reg(counters.bank, channel, kSctrl) &= ~(before & kSctrlFlags & ~value);
+      counters.update_line(channel);
       break;
     case kCsctrl:
-      reg(bank, channel, kCsctrl) &= ~(before & kCsctrlFlags & ~value);
-      update_line(channel);
+      reg(counters.bank, channel, kCsctrl) &= ~(before & kCsctrlFlags & ~value);
+      counters.update_line(channel);
       break;
     default: break;
   }
 }
 
-void TmrModel::sync(int channel) {
-  Channel& ch = channels_[static_cast<std::size_t>(channel)];
-  if (!ch.counting) return;
-  // An event due now has run already; stop short of one that has not.
-  const std::uint64_t total = std::min(counts_in(now() - ch.anchor, ch.rate_hz), ch.due - 1);
-  std::uint32_t& cntr = reg(bank_, channel, kCntr);
-  cntr = static_cast<std::uint16_t>(cntr + (total - ch.counts));
-  ch.counts = total;
-}
-
 void TmrModel::restart(int channel) {
-  Channel& ch = channels_[static_cast<std::size_t>(channel)];
-  machine().scheduler().cancel(ch.event);
+  Counters& counters = counters_;
+  Channel& ch = counters.channels[static_cast<std::size_t>(channel)];
+  counters.machine.scheduler().cancel(ch.event);
   ch.event = 0;
   ch.counting = false;
-  const std::uint32_t ctrl = reg(bank_, channel, kCtrl);
+  const std::uint32_t ctrl = reg(counters.bank, channel, kCtrl);
   const unsigned mode = count_mode(ctrl);
-  if (mode == 0 || !((bank_[kEnbl] >> channel) & 1u)) return;
+  if (mode == 0 || !((counters.bank[kEnbl] >> channel) & 1u)) return;
   const unsigned pcs = primary_source(ctrl);
   if (mode != 1 || pcs < 8 || (ctrl & (TMR_CTRL_DIR_MASK | TMR_CTRL_ONCE_MASK))) {
-    machine().fault("TMR4 channel " + std::to_string(channel) + ": CTRL " + hex32(ctrl) +
-                    " selects a way of counting that is not modelled (only count mode 1 on the IP bus clock, "
-                    "counting up, repeatedly)");
+    counters.machine.fault("TMR4 channel " + std::to_string(channel) + ": CTRL " + hex32(ctrl) +
+                           " selects a way of counting that is not modelled (only count mode 1 on the IP bus "
+                           "clock, counting up, repeatedly)");
     return;
   }
   ch.rate_hz = static_cast<std::uint64_t>(std::llround(ccm_.root_hz(ClockRoot::Ipg))) >> (pcs - 8);
   if (ch.rate_hz == 0) return;
   ch.counting = true;
-  ch.anchor = now();
+  ch.anchor = counters.machine.now();
   ch.counts = 0;
-  schedule(channel);
+  counters.schedule(channel);
 }
 
-void TmrModel::schedule(int channel) {
-  Channel& ch = channels_[static_cast<std::size_t>(channel)];
-  RegisterBank& bank = bank_;
+void TmrModel::Counters::sync(int channel) {
+  Channel& ch = channels[static_cast<std::size_t>(channel)];
+  if (!ch.counting) return;
+  // An event due now has run already; stop short of one that has not.
+  const std::uint64_t total = std::min(counts_in(machine.now() - ch.anchor, ch.rate_hz), ch.due - 1);
+  std::uint32_t& cntr = reg(bank, channel, kCntr);
+  cntr = static_cast<std::uint16_t>(cntr + (total - ch.counts));
+  ch.counts = total;
+}
+
+void TmrModel::Counters::schedule(int channel) {
+  Channel& ch = channels[static_cast<std::size_t>(channel)];
   const auto cntr = static_cast<std::uint16_t>(reg(bank, channel, kCntr));
   const std::uint64_t steps =
       std::min({distance(cntr, static_cast<std::uint16_t>(reg(bank, channel, kComp1))),
                 distance(cntr, static_cast<std::uint16_t>(reg(bank, channel, kComp2))), std::uint64_t{0x10000u} - cntr});
   ch.due = ch.counts + steps;
-  ch.event = machine().scheduler().schedule_at(ch.anchor + cycles_for(ch.due, ch.rate_hz),
-                                               [this, channel] { on_event(channel); });
+  ch.event = machine.scheduler().schedule_at(ch.anchor + cycles_for(ch.due, ch.rate_hz),
+                                             [this, channel] { on_event(channel); });
 }
 
-void TmrModel::on_event(int channel) {
-  Channel& ch = channels_[static_cast<std::size_t>(channel)];
-  RegisterBank& bank = bank_;
+void TmrModel::Counters::on_event(int channel) {
+  Channel& ch = channels[static_cast<std::size_t>(channel)];
   ch.event = 0;
   std::uint32_t& cntr = reg(bank, channel, kCntr);
   const auto reached = static_cast<std::uint16_t>(cntr + (ch.due - ch.counts));
@@ -213,10 +213,10 @@ void TmrModel::on_event(int channel) {
 }
 
 // The line is high while any channel raises it; only `channel`'s flags or enables changed.
-void TmrModel::update_line(int channel) {
+void TmrModel::Counters::update_line(int channel) {
   const unsigned bit = 1u << channel;
-  raising_ = raises(bank_, channel) ? raising_ | bit : raising_ & ~bit;
-  cpu().set_irq_line(kTmr4Irq, raising_ != 0);
+  raising = raises(bank, channel) ? raising | bit : raising & ~bit;
+  machine.cpu().set_irq_line(kTmr4Irq, raising != 0);
 }
 
 }  // namespace sim
