@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "binary_file.h"
+#include "regular_file.h"
 
 namespace sim {
 
@@ -14,6 +14,8 @@ constexpr std::uint16_t kMachineArm = 40;
 constexpr std::uint32_t kSectionSymbols = 2;  // SHT_SYMTAB
 constexpr std::uint32_t kSegmentLoad = 1;     // PT_LOAD
 constexpr unsigned kSymbolEntry = 16;
+// Our programs' ELF files, debug information included, are a few MiB.
+constexpr std::size_t kMaxElfBytes = std::size_t{256} << 20;
 constexpr unsigned kSymbolFunction = 2;  // STT_FUNC
 
 // Little-endian fields of a file whose every offset comes from the file itself: a read past
@@ -45,12 +47,15 @@ class Bytes {
 }  // namespace
 
 bool ElfImage::load(const std::string& path, std::string& error) {
-  auto bytes = read_binary_file(path);
-  if (!bytes) {
-    error = "cannot read " + path;
+  FileRead read = read_regular_file(path, kMaxElfBytes);
+  if (!read) {
+    error = read.failure == FileRead::Failure::NotRegular ? path + " is not a regular file"
+            : read.failure == FileRead::Failure::TooLarge
+                ? path + " is larger than the " + std::to_string(kMaxElfBytes >> 20) + " MiB a program's ELF file may hold"
+                : "cannot read " + path + ": " + read.reason();
     return false;
   }
-  const Bytes file(std::move(*bytes));
+  const Bytes file(std::move(read.bytes));
   if (!file.has(0, 52) || file.at<std::uint32_t>(0) != kElfMagic ||
       file.at<std::uint8_t>(4) != 1 || file.at<std::uint8_t>(5) != 1 || file.at<std::uint16_t>(18) != kMachineArm) {
     error = path + " is not a 32-bit little-endian Arm ELF file";

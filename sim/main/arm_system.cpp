@@ -1,12 +1,13 @@
 #include "arm_system.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
-#include "binary_file.h"
 #include "boot_rom.h"
+#include "regular_file.h"
 #include "text.h"
 
 namespace sim {
@@ -63,17 +64,15 @@ ArmSystem::ArmSystem() : core_(board_.machine(), memory_, board_.core().scb) {
 ArmSystem::~ArmSystem() { g_running = nullptr; }
 
 bool ArmSystem::load(const std::string& flash_image, std::string& error) {
-  const auto file = read_binary_file(flash_image);
+  const FileRead file = read_regular_file(flash_image, kFlash.size);
   if (!file) {
-    error = "cannot read the flash image " + flash_image;
+    error = file.failure == FileRead::Failure::NotRegular ? "the flash image " + flash_image + " is not a regular file"
+            : file.failure == FileRead::Failure::TooLarge
+                ? flash_image + " holds more than the flash's " + std::to_string(kFlash.size) + " bytes"
+                : "cannot read the flash image " + flash_image + ": " + file.reason();
     return false;
   }
-  const std::vector<unsigned char>& bytes = *file;
-  if (bytes.size() > kFlash.size) {
-    error = flash_image + " holds " + std::to_string(bytes.size()) + " bytes, more than the flash's " +
-            std::to_string(kFlash.size);
-    return false;
-  }
+  const std::vector<unsigned char>& bytes = file.bytes;
   const std::filesystem::path folder = std::filesystem::path(flash_image).parent_path();
   ElfImage loader, application;
   if (!loader.load((folder / "boot.elf").string(), error) || !application.load((folder / "app.elf").string(), error)) {
@@ -96,7 +95,7 @@ bool ArmSystem::load(const std::string& flash_image, std::string& error) {
 
   auto* flash = static_cast<unsigned char*>(TargetMemory::host(kFlash.base));
   std::memset(flash, 0xFF, kFlash.size);  // erased
-  std::memcpy(flash, bytes.data(), bytes.size());
+  std::copy(bytes.begin(), bytes.end(), flash);
   memory_.set_access(kFlash, MemoryMap::Access::ReadOnly, "the flash is written only when it is programmed");
   image_ = flash_image;
   image_bytes_ = static_cast<std::uint32_t>(bytes.size());

@@ -1,18 +1,13 @@
 #include "touch_script.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <span>
 
 #include "options.h"
 #include "printable.h"
+#include "regular_file.h"
 
 namespace sim {
 
@@ -154,6 +149,10 @@ std::optional<std::vector<TouchAction>> parse_touch_script(std::string_view text
                                                            std::string& error) {
   std::vector<TouchAction> actions;
   std::size_t line_number = 0;
+  // The one finger belongs to a drag until its release; only the controller's own settings
+  // (points, nack) may change meanwhile.
+  std::uint64_t drag_end_ms = 0;
+  std::size_t drag_line = 0;
   while (!text.empty()) {
     ++line_number;
     const std::size_t end = text.find('\n');
@@ -170,6 +169,16 @@ std::optional<std::vector<TouchAction>> parse_touch_script(std::string_view text
                std::to_string(actions.back().ms) + " ms";
       action.reset();
     }
+    const bool moves_finger = action && action->kind != TouchAction::Kind::Points && action->kind != TouchAction::Kind::Nack;
+    if (moves_finger && drag_line != 0 && action->ms < drag_end_ms) {
+      reason = "the finger is still in the drag of line " + std::to_string(drag_line) + " until " +
+               std::to_string(drag_end_ms) + " ms";
+      action.reset();
+    }
+    if (action && action->kind == TouchAction::Kind::Drag) {
+      drag_end_ms = action->ms + action->duration_ms;
+      drag_line = line_number;
+    }
     if (!action) {
       error = printable(file) + ":" + std::to_string(line_number) + ": " + reason;
       return std::nullopt;
@@ -180,41 +189,17 @@ std::optional<std::vector<TouchAction>> parse_touch_script(std::string_view text
 }
 
 std::optional<std::vector<TouchAction>> load_touch_script(const std::string& path, std::string& error) {
-  const std::string shown = printable(path);
-  // Not blocking, so that a pipe without a writer is refused below instead of waited for.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = shown + ": cannot read the touch script: " + std::strerror(errno);
+  const FileRead file = read_regular_file(path, kMaxScriptBytes);
+  if (!file) {
+    using Failure = FileRead::Failure;
+    error = printable(path) + ": " +
+            (file.failure == Failure::NotRegular ? "not a regular file, so not a touch script"
+             : file.failure == Failure::TooLarge
+                 ? "larger than the " + std::to_string(kMaxScriptBytes >> 20) + " MiB a touch script may hold"
+                 : "cannot read the touch script: " + file.reason());
     return std::nullopt;
   }
-  std::string problem;
-  std::string text;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    problem = std::string("cannot read the touch script: ") + std::strerror(errno);
-  } else if (!S_ISREG(info.st_mode)) {
-    problem = "not a regular file, so not a touch script";
-  } else {
-    text.reserve(std::min(static_cast<std::size_t>(info.st_size), kMaxScriptBytes) + 1);
-    char chunk[65536];
-    ssize_t got;
-    while (text.size() <= kMaxScriptBytes && (got = ::read(fd, chunk, sizeof chunk)) != 0) {
-      if (got < 0) {
-        problem = std::string("cannot read the touch script: ") + std::strerror(errno);
-        break;
-      }
-      text.append(chunk, static_cast<std::size_t>(got));
-    }
-    if (problem.empty() && text.size() > kMaxScriptBytes) {
-      problem = "larger than the " + std::to_string(kMaxScriptBytes >> 20) + " MiB a touch script may hold";
-    }
-  }
-  ::close(fd);
-  if (!problem.empty()) {
-    error = shown + ": " + problem;
-    return std::nullopt;
-  }
-  return parse_touch_script(text, path, error);
+  return parse_touch_script(std::string(file.bytes.begin(), file.bytes.end()), path, error);
 }
 
 // ---- playback -------------------------------------------------------------------------------

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "arm_core.h"
-#include "binary_file.h"
+#include "regular_file.h"
 #include "board.h"
 #include "elf_image.h"
 #include "text.h"
@@ -27,12 +27,12 @@ class Program {
   explicit Program(const std::string& name, const std::vector<std::uint32_t>& params) : core_(board_.machine(), memory_, board_.core().scb) {
     std::string error;
     const std::string path = std::string(ARM_CASES_DIR) + "/" + name;
-    const auto image = read_binary_file(path + ".bin");
+    const FileRead image = read_regular_file(path + ".bin", kFlash.size);
     if (!memory_.map(error) || !core_.open(error) || !elf_.load(path + ".elf", error) || !image) {
       ADD_FAILURE() << "cannot start " << name << ": " << error;
       return;
     }
-    std::memcpy(TargetMemory::host(kProgramBase), image->data(), image->size());
+    std::copy(image.bytes.begin(), image.bytes.end(), static_cast<unsigned char*>(TargetMemory::host(kProgramBase)));
     for (std::size_t i = 0; i < params.size(); ++i) store(address("param" + std::to_string(i)), params[i]);
     memory_.set_access(kFlash, MemoryMap::Access::ReadOnly, "the flash is written only when it is programmed");
     memory_.set_access(kSdram, MemoryMap::Access::None, "the SEMC does not serve the SDRAM");

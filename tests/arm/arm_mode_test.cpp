@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "binary_file.h"
+#include "regular_file.h"
 #include "elf_image.h"
 #include "text.h"
 
@@ -60,6 +60,13 @@ double VirtualMs(const Outcome& run) {
 }
 
 // The frames of a --frames folder, in the order shown.
+// A file's bytes; a file that cannot be read fails the test instead of comparing as empty.
+std::vector<unsigned char> Contents(const fs::path& file) {
+  const sim::FileRead read = sim::read_regular_file(file.string(), std::size_t{1} << 30);
+  EXPECT_TRUE(read) << "cannot read " << file;
+  return read.bytes;
+}
+
 std::vector<fs::path> Frames(const fs::path& dir) {
   std::vector<fs::path> frames;
   for (const auto& entry : fs::directory_iterator(dir)) frames.push_back(entry.path());
@@ -71,7 +78,7 @@ void ExpectSameFrames(const fs::path& host, const fs::path& arm) {
   const auto expected = Frames(host), shown = Frames(arm);
   EXPECT_EQ(shown.size(), expected.size());
   for (std::size_t i = 0; i < std::min(shown.size(), expected.size()); ++i) {
-    EXPECT_EQ(sim::read_binary_file(shown[i].string()), sim::read_binary_file(expected[i].string()))
+    EXPECT_EQ(Contents(shown[i]), Contents(expected[i]))
         << shown[i].filename() << " differs from the host build's " << expected[i].filename();
   }
 }
@@ -164,7 +171,7 @@ TEST(ArmMode, SameInputsGiveTheSameFramesTraceAndSummary) {
   EXPECT_TRUE(std::regex_search(summaries[0], std::regex("reached frame:2; run time: GUI_TASK [0-9.]+%, IDLE [0-9.]+%, "
                                                           "Tmr Svc [0-9.]+%\n$")))
       << summaries[0];
-  EXPECT_EQ(sim::read_binary_file((dir / "run1.csv").string()), sim::read_binary_file((dir / "run0.csv").string()));
+  EXPECT_EQ(Contents(dir / "run1.csv"), Contents(dir / "run0.csv"));
   ExpectSameFrames(dir / "run0", dir / "run1");
 }
 
@@ -202,14 +209,15 @@ TEST(ArmMode, DamagedFlashImagesEndWithAReport) {
        "puts " + std::to_string(flash_bytes) + " into the flash"},
       {"image cut to its first MiB", [](auto& image) { image.resize(1u << 20); },
        "is cut: it holds 1048576 bytes"},
+      {"empty image", [](auto& image) { image.clear(); }, "is cut: it holds 0 bytes"},
   };
-  const auto original = sim::read_binary_file(kFlashImage);
-  ASSERT_TRUE(original);
+  const std::vector<unsigned char> original = Contents(kFlashImage);
+  ASSERT_FALSE(original.empty());
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
     const fs::path dir = Scratch("damaged");
     for (const char* elf : {"boot.elf", "app.elf"}) fs::copy_file(fs::path(TARGET_BUILD_DIR) / elf, dir / elf);
-    auto image = *original;
+    auto image = original;
     d.apply(image);
     std::ofstream(dir / "flash.bin", std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
     const Outcome run = Simulate({"--arm", (dir / "flash.bin").string(), "--until", "ms:100"});
