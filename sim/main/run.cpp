@@ -87,6 +87,7 @@ void Run::stop(int exit_code, const std::string& why) {
     if (moment.done) continue;
     std::fprintf(stderr, "rt1052-sim: no %s: the run stopped before %s\n", moment.what.c_str(),
                  moment.when.text().c_str());
+    if (exit_code == kExitReached) exit_code = kExitIncomplete;
   }
   std::printf("%s\n", summary(why).c_str());
   machine_.stop(exit_code);

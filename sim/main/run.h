@@ -14,7 +14,7 @@
 namespace sim {
 
 // The run ended before it reached --until (the window was closed), or could not write a file
-// it was asked for (a picture, the bus trace).
+// it was asked for (a picture, the bus trace), or stopped before the moment of a picture.
 inline constexpr int kExitIncomplete = 1;
 
 class Run {
