@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "arm_system.h"
 #include "options.h"
@@ -61,6 +62,10 @@ int power_on(PoweredBoard& system, const sim::Options& options, std::vector<sim:
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::printf("%s", sim::kUsage);
+    return 0;
+  }
   std::string error;
   const auto options = sim::parse_options(argc, argv, error, FW_TARGET_BUILD_DIR "/flash.bin");
   if (!options) {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <string_view>
 #include <thread>
 
 namespace sim {
@@ -32,6 +33,15 @@ Window::~Window() { close(); }
 bool Window::open(std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("--window: ") + SDL_GetError();
+    return false;
+  }
+  // Without a display SDL falls back to drivers that show nothing, and a window nobody sees
+  // could never be closed; a headless run must ask for that explicitly.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
+    error = "--window: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+            "SDL_VIDEODRIVER=dummy runs it without one";
+    SDL_Quit();
     return false;
   }
   window_ = SDL_CreateWindow("rt1052-sim", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, LcdPanel::kWidth,
