@@ -52,6 +52,11 @@ TEST(TouchScript, LinesAndErrors) {
     ASSERT_EQ(actions->size(), 1u) << g.line;
     EXPECT_EQ(actions->front(), g.action) << g.line;
   }
+  // Beside a drag the controller's settings may change, and the finger is free again at its release.
+  std::string error;
+  const auto beside = sim::parse_touch_script("10 drag 0 0 9 9 5\n12 nack on\n15 press 1 2", "t.txt", error);
+  ASSERT_TRUE(beside.has_value()) << error;
+  EXPECT_EQ(beside->size(), 3u);
 
   struct Bad {
     std::string script;
@@ -84,6 +89,10 @@ TEST(TouchScript, LinesAndErrors) {
       {"10 nack yes", "t.txt:1: nack takes on or off, not 'yes'"},
       {"10 nack", "t.txt:1: nack takes on or off"},
       {"20 press 1 1\n10 release", "t.txt:2: time 10 ms is before the line above's 20 ms"},
+      {"10 drag 0 0 9 9 5\n14 press 1 2", "t.txt:2: the finger is still in the drag of line 1 until 15 ms"},
+      {"10 drag 0 0 9 9 5\n11 points 2\n12 move 1 2", "t.txt:3: the finger is still in the drag of line 1 until 15 ms"},
+      {"10 drag 0 0 9 9 5\n12 release", "t.txt:2: the finger is still in the drag of line 1 until 15 ms"},
+      {"10 drag 0 0 9 9 5\n# next\n14 drag 1 1 2 2 1", "t.txt:3: the finger is still in the drag of line 1 until 15 ms"},
       {"10 pr\x1bss 1 2", "t.txt:1: unknown action 'pr\\x1Bss'"},
       {"10 move \x07 1", "t.txt:1: x '\\x07' is not a panel coordinate 0..800"},
   };
