@@ -23,8 +23,8 @@ struct Result {
   std::string output;  // standard output and standard error
 };
 
-// Runs the simulator with `args`; a positive `file_size_limit` caps the size of any file it
-// writes, as a full disk would.
+// Runs the simulator with `args`, without a display; a positive `file_size_limit` caps the size
+// of any file it writes, as a full disk would.
 Result run_sim(const std::vector<std::string>& args, const fs::path& log, rlim_t file_size_limit = 0) {
   std::vector<char*> argv{const_cast<char*>(RT1052_SIM)};
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -34,6 +34,7 @@ Result run_sim(const std::vector<std::string>& args, const fs::path& log, rlim_t
     const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(out, 1);
     ::dup2(out, 2);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) ::unsetenv(name);
     if (file_size_limit > 0) {
       std::signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{file_size_limit, file_size_limit};
@@ -56,6 +57,9 @@ class SimCommandLine : public testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "folder");
     std::ofstream(dir_ / "empty.txt");
+    ::mkfifo((dir_ / "pipe").c_str(), 0600);
+    fs::create_directories(dir_ / "programs" / "boot.elf");  // a folder where an ELF file belongs
+    std::ofstream(dir_ / "programs" / "flash.bin");
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -93,6 +97,14 @@ TEST_F(SimCommandLine, WrongInputIsRefusedWithItsReasonAndStatus) {
       {{"--bus-trace", "/dev/full", "--until", "main"}, 1, "--bus-trace: cannot write /dev/full: No space left on device"},
       {{"--bus-trace", "@/t.csv", "--until", "main"}, 0, "stopped: reached main"},
       {{"--screenshot", "main:@/folder"}, 1, "cannot write @/folder: it exists and is not a regular file"},
+      {{"--until", "ms:100", "--screenshot", "ms:101:@/late.png"}, 1, "no screenshot @/late.png: the run stopped before"},
+      {{"--arm", "@/folder"}, 64, "the flash image @/folder is not a regular file"},
+      {{"--arm", "@/pipe"}, 64, "the flash image @/pipe is not a regular file"},
+      {{"--arm", "/dev/zero"}, 64, "the flash image /dev/zero is not a regular file"},
+      {{"--arm", "@/none.bin"}, 64, "cannot read the flash image @/none.bin: No such file"},
+      {{"--arm", "@/programs/flash.bin"}, 64, "@/programs/boot.elf is not a regular file"},
+      {{"--window", "--until", "main"}, 64, "--window: "},
+      {{"--help"}, 0, "usage: rt1052-sim [--arm [FLASH_BIN]]"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> args = in_dir(c.args);
