@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -152,8 +153,9 @@ bool MemoryMap::written_since_watch(std::uint32_t address, std::uint32_t bytes) 
 bool MemoryMap::edges_kept() const {
   const auto* begin = reinterpret_cast<const unsigned char*>(std::uintptr_t{watch_.address});
   const auto* end = begin + watch_.bytes;
-  return std::memcmp(begin, watch_.head.data(), watch_.head.size()) == 0 &&
-         std::memcmp(end - watch_.tail.size(), watch_.tail.data(), watch_.tail.size()) == 0;
+  // A range on page boundaries keeps no edge bytes: std::equal, unlike memcmp, takes empty ones.
+  return std::equal(watch_.head.begin(), watch_.head.end(), begin) &&
+         std::equal(watch_.tail.begin(), watch_.tail.end(), end - watch_.tail.size());
 }
 
 bool MemoryMap::let_watched_write(std::uintptr_t address) {

@@ -49,7 +49,8 @@ TEST_F(MemoryMapTest, RefusedAndUnmappedAccessesAreReportedWithTheAddress) {
 
 struct WatchCase {
   const char* name;
-  std::int64_t offset;  // of the byte written, from the range's start; none when kNoWrite
+  std::uint32_t start, bytes;  // the range watched
+  std::int64_t offset;         // of the byte written, from the range's start; none when kNoWrite
   bool written;
 };
 constexpr std::int64_t kNoWrite = -1000;
@@ -57,26 +58,34 @@ constexpr std::int64_t kNoWrite = -1000;
 TEST_F(MemoryMapTest, AWatchedRangeTellsWhetherAWriteReachedIt) {
   // Three whole pages and parts of the pages on either side.
   const std::uint32_t start = sim::kOcram.base + 0x1234, bytes = 0x3100;
+  // Whole pages only: nothing of the range shares a page.
+  const std::uint32_t aligned = sim::kOcram.base + 0x8000, pages = 0x3000;
+  // The whole pages come first, while the map has never kept edge bytes.
   const std::vector<WatchCase> cases = {
-      {"no write", kNoWrite, false},
-      {"a whole page inside", 0x1800, true},
-      {"the first byte, in a page shared with what lies before", 0, true},
-      {"the last byte, in a page shared with what lies after", bytes - 1, true},
-      {"the byte before, on the range's first page", -1, false},
-      {"the byte after, on the range's last page", bytes, false},
-      {"the last byte of a whole page", 0x2DCB, true},
+      {"whole pages, no write", aligned, pages, kNoWrite, false},
+      {"whole pages, the first byte", aligned, pages, 0, true},
+      {"whole pages, the last byte", aligned, pages, pages - 1, true},
+      {"whole pages, the byte before", aligned, pages, -1, false},
+      {"whole pages, the byte after", aligned, pages, pages, false},
+      {"no write", start, bytes, kNoWrite, false},
+      {"a whole page inside", start, bytes, 0x1800, true},
+      {"the first byte, in a page shared with what lies before", start, bytes, 0, true},
+      {"the last byte, in a page shared with what lies after", start, bytes, bytes - 1, true},
+      {"the byte before, on the range's first page", start, bytes, -1, false},
+      {"the byte after, on the range's last page", start, bytes, bytes, false},
+      {"the last byte of a whole page", start, bytes, 0x2DCB, true},
   };
   for (const WatchCase& c : cases) {
     SCOPED_TRACE(c.name);
-    memory_.watch_writes(start, bytes);
-    EXPECT_FALSE(memory_.written_since_watch(start, bytes));
+    memory_.watch_writes(c.start, c.bytes);
+    EXPECT_FALSE(memory_.written_since_watch(c.start, c.bytes));
     if (c.offset != kNoWrite) {
-      auto* byte = reinterpret_cast<volatile std::uint8_t*>(std::uintptr_t{start} + c.offset);
+      auto* byte = reinterpret_cast<volatile std::uint8_t*>(std::uintptr_t{c.start} + c.offset);
       const std::uint8_t before = *byte;
       *byte = static_cast<std::uint8_t>(before + 1);
       EXPECT_EQ(*byte, static_cast<std::uint8_t>(before + 1)) << "the write went through";
     }
-    EXPECT_EQ(memory_.written_since_watch(start, bytes), c.written);
+    EXPECT_EQ(memory_.written_since_watch(c.start, c.bytes), c.written);
   }
   memory_.watch_writes(start, bytes);
   EXPECT_TRUE(memory_.written_since_watch(start + 4, bytes)) << "another range";
