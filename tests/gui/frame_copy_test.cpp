@@ -201,7 +201,8 @@ void cb_paint(WM_MESSAGE* msg) {
 struct CopyCase {
   const char* name;
   // Run after the first frame, with the windows: 0 A (0, 0, 8 x 8), 1 B (16, 0, 8 x 8), 2 C
-  // (0, 0, 4 x 4) above A, 3.. small ones along the bottom row.
+  // (0, 0, 4 x 4) above A, 3..11 small ones along the bottom row, 12 D (28, 12, 8 x 8) half
+  // past the screen's corner.
   std::function<void(const std::vector<WM_HWIN>&)> before;
   std::vector<int> invalid;  // the measured frame's windows
   std::uint64_t bytes;       // copied for it
@@ -238,6 +239,15 @@ TEST_F(FrameCopyTest, AFrameCopiesWhatTheLastDrewUnlessItRepaintsItOrTheRecordIs
          panel().confirmShown = true;
        },
        {0}, kWhole},
+      {"a frame the application brackets itself: the whole buffer next",
+       [&](auto& w) {
+         frame(w, {0});
+         GUI_MULTIBUF_Begin();
+         GUI_ClearRect(30, 14, 31, 15);
+         GUI_MULTIBUF_End();
+       },
+       {0}, kWhole},
+      {"a window past the screen's edge: its part on the screen", [&](auto& w) { frame(w, {12}); }, {0}, 4 * 4 * 4},
   };
   for (const CopyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,6 +257,7 @@ TEST_F(FrameCopyTest, AFrameCopiesWhatTheLastDrewUnlessItRepaintsItOrTheRecordIs
                               WM_CreateWindowAsChild(16, 0, 8, 8, 0, WM_CF_SHOW, cb_paint, 0),
                               WM_CreateWindowAsChild(0, 0, 4, 4, 0, WM_CF_SHOW, cb_paint, 0)};
     for (int i = 0; i < 9; ++i) w.push_back(WM_CreateWindowAsChild(3 * i, 14, 2, 2, 0, WM_CF_SHOW, cb_paint, 0));
+    w.push_back(WM_CreateWindowAsChild(28, 12, 8, 8, 0, WM_CF_SHOW, cb_paint, 0));
     if (c.before) {
       GUI_Exec();
       c.before(w);
