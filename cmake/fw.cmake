@@ -18,6 +18,11 @@ else()
   set(FW_BUILD_DIR host)
 endif()
 
+# The platform's include roots: its layers ("device/ccm.h", "core/cm7.h", "kernel/task.h"), and
+# the same layer folders under host/ or target/ for what this build alone compiles
+# ("core/cm7_intrinsics.h" is the host's or the target's by the build, never by #ifdef).
+set(FW_PLATFORM_ROOTS ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/platform/${FW_BUILD_DIR})
+
 # The host build takes the target's binaries (application image, flash image) from here.
 set(FW_TARGET_BUILD_DIR ${PROJECT_SOURCE_DIR}/build/target CACHE PATH "Build tree of the target preset")
 

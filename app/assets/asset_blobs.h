@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "asset_catalogue.h"
+#include "assets/asset_catalogue.h"
 
 #define APP_ASSET_ARRAY(name, width, height, transparent) extern "C" const unsigned char ac##name[];
 APP_ASSET_BITMAPS(APP_ASSET_ARRAY)

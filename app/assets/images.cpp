@@ -1,4 +1,4 @@
-#include "images.h"
+#include "assets/images.h"
 
 namespace {
 

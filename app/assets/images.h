@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "asset_blobs.h"
-#include "gui.h"
+#include "assets/asset_blobs.h"
+#include "gui/gui.h"
 
 #define APP_ASSET_RECORD(name, width, height, transparent) extern const GUI_BITMAP bm##name;
 APP_ASSET_BITMAPS(APP_ASSET_RECORD)

@@ -1,8 +1,8 @@
-#include "peripherals.h"
+#include "board/peripherals.h"
 
-#include "fsl_gpio.h"
-#include "fsl_qtmr.h"
-#include "rt1052.h"
+#include "device/rt1052.h"
+#include "drivers/fsl_gpio.h"
+#include "source/fsl_qtmr.h"
 
 // ---- LCD controller and panel ----------------------------------------------------------------
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "fsl_common.h"
-#include "fsl_elcdif.h"
-#include "fsl_flexio_i2c_master.h"
+#include "drivers/fsl_common.h"
+#include "drivers/fsl_elcdif.h"
+#include "drivers/fsl_flexio_i2c_master.h"
 
 // ---- LCD controller and panel ----------------------------------------------------------------
 

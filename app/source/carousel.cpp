@@ -1,7 +1,7 @@
 // The carousel: a strip of three cards (about, light, fan) in the left panel that the user
 // drags sideways; the card that comes to rest under the highlight frame picks the screen shown.
-#include "images.h"
-#include "screens.h"
+#include "assets/images.h"
+#include "source/screens.h"
 
 // ---- local definitions ----------------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 // slide shown; on a level screen each half's checkbox switches its row of dots on and off and
 // its slider sets how many dots are lit. Nothing is drawn here: widgets built at start are
 // shown and hidden.
-#include "screens.h"
+#include "source/screens.h"
 
 // ---- local functions ------------------------------------------------------------------------
 

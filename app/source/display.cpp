@@ -1,11 +1,11 @@
 // The graphics library's configuration and display call-outs: the pool, the display device on
 // two frame buffers, and the hand-over of each painted buffer to the LCD controller, which the
 // frame-done interrupt confirms back to the library.
-#include "cm7.h"
-#include "gui.h"
-#include "peripherals.h"
-#include "rt1052.h"
-#include "task.h"
+#include "board/peripherals.h"
+#include "core/cm7.h"
+#include "device/rt1052.h"
+#include "gui/gui.h"
+#include "kernel/task.h"
 
 // ---- local definitions ----------------------------------------------------------------------
 

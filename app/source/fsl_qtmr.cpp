@@ -1,7 +1,7 @@
-#include "fsl_qtmr.h"
+#include "source/fsl_qtmr.h"
 
-#include "fsl_clock.h"
-#include "fw_assert.h"
+#include "drivers/fsl_clock.h"
+#include "libc/fw_assert.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tmr.h"
+#include "device/tmr.h"
 
 enum qtmr_channel_selection_t : std::uint8_t {
   kQTMR_Channel_0 = 0,

@@ -1,9 +1,9 @@
 // The GUI task: starts the graphics library, shows the start-up picture, then builds every
 // window of the system once (banner, left panel with the carousel, the about, fan and light
 // screens) and runs the library for ever.
-#include "images.h"
-#include "screens.h"
-#include "task.h"
+#include "assets/images.h"
+#include "kernel/task.h"
+#include "source/screens.h"
 
 // ---- local definitions ----------------------------------------------------------------------
 

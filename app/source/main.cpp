@@ -1,13 +1,13 @@
 // The application's main: panel reset, touch bus, the GUI task and the touch timer, then the
 // kernel, which never returns. Also the run-time-statistics clock the kernel reads at every
 // context switch.
-#include "fsl_qtmr.h"
-#include "peripherals.h"
-#include "rt1052.h"
-#include "screens.h"
-#include "task.h"
-#include "timers.h"
-#include "touch.h"
+#include "board/peripherals.h"
+#include "device/rt1052.h"
+#include "kernel/task.h"
+#include "kernel/timers.h"
+#include "source/fsl_qtmr.h"
+#include "source/screens.h"
+#include "source/touch.h"
 
 // ---- local definitions ----------------------------------------------------------------------
 

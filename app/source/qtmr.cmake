@@ -2,5 +2,5 @@
 include_guard(GLOBAL)
 fw_library(app_qtmr
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fsl_qtmr.cpp
-  INCLUDES ${CMAKE_CURRENT_LIST_DIR}
+  INCLUDES ${CMAKE_CURRENT_LIST_DIR}/..
   DEPENDS fw_drivers)

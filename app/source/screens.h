@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "gui.h"
+#include "gui/gui.h"
 
 inline constexpr int ABOUT_SLIDE_COUNT = 10;
 inline constexpr int LEVEL_DOT_COUNT = 10;

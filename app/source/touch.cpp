@@ -1,8 +1,8 @@
 // The touch poll: every 50 ticks the "TOUCH" timer reads the touch controller over the FlexIO2
 // I2C bus and turns the reading into at most one pointer state for the graphics library.
-#include "gui.h"
-#include "peripherals.h"
-#include "touch.h"
+#include "board/peripherals.h"
+#include "gui/gui.h"
+#include "source/touch.h"
 
 // ---- local definitions ----------------------------------------------------------------------
 

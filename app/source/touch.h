@@ -1,6 +1,6 @@
 // The touch poll, the callback of the "TOUCH" timer.
 #pragma once
 
-#include "timers.h"
+#include "kernel/timers.h"
 
 void APP_TouchTimerCallback(TimerHandle_t hTimer);

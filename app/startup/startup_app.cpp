@@ -1,7 +1,7 @@
 // The application image's vector table and core clock variable. The table is the image's first
 // 672 bytes; the boot loader takes the stack pointer and the entry from its first two words.
-#include "system_init.h"
-#include "vectors.h"
+#include "device/system_init.h"
+#include "device/vectors.h"
 
 extern "C" {
 

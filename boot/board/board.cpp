@@ -1,10 +1,10 @@
-#include "board.h"
+#include "board/board.h"
 
 #include <cstring>
 
-#include "fsl_clock.h"
-#include "fsl_semc.h"
-#include "rt1052.h"
+#include "device/rt1052.h"
+#include "drivers/fsl_clock.h"
+#include "drivers/fsl_semc.h"
 
 namespace {
 

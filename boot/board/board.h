@@ -1,7 +1,7 @@
 // Board set-up of the loader: memory protection and caches, and the SDRAM controller.
 #pragma once
 
-#include "fsl_common.h"
+#include "drivers/fsl_common.h"
 
 // Replaces the memory attributes with the board's nine MPU regions and leaves both caches
 // invalidated and on.

@@ -1,7 +1,7 @@
-#include "clock_config.h"
+#include "board/clock_config.h"
 
-#include "fsl_iomuxc.h"
-#include "rt1052.h"
+#include "device/rt1052.h"
+#include "drivers/fsl_iomuxc.h"
 
 const clock_arm_pll_config_t armPllConfig_BOARD_BootClockRUN = {
     .loopDivider = 100,  // 1200 MHz

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "fsl_clock.h"
+#include "drivers/fsl_clock.h"
 
 inline constexpr std::uint32_t BOARD_XTAL0_CLK_HZ = 24000000u;
 inline constexpr std::uint32_t BOARD_BOOTCLOCKRUN_CORE_CLOCK = 600000000u;

@@ -1,8 +1,8 @@
-#include "pin_mux.h"
+#include "board/pin_mux.h"
 
-#include "fsl_clock.h"
-#include "fsl_gpio.h"
-#include "fsl_iomuxc.h"
+#include "drivers/fsl_clock.h"
+#include "drivers/fsl_gpio.h"
+#include "drivers/fsl_iomuxc.h"
 
 namespace {
 

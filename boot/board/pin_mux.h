@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "gpio.h"
+#include "device/gpio.h"
 
 #define BOARD_INITPINS_lcdEn_GPIO GPIO1
 #define BOARD_INITPINS_lcdEn_PORT GPIO1

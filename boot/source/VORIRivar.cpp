@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app.h"
-#include "board.h"
-#include "clock_config.h"
-#include "cm7.h"
-#include "handoff.h"
-#include "pin_mux.h"
+#include "board/board.h"
+#include "board/clock_config.h"
+#include "board/pin_mux.h"
+#include "core/cm7.h"
+#include "source/app.h"
+#include "source/handoff.h"
 
 int main() {
   auto* const dstAppAddress = reinterpret_cast<std::uint32_t*>(0x80000000u);

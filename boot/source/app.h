@@ -3,7 +3,7 @@
 // generated app_image_size.h) to its size.
 #pragma once
 
-#include "app_image_size.h"
+#include "source/app_image_size.h"
 
 extern "C" const unsigned char VEDUZuravERADO_zir[APP_IMAGE_BYTES];
 extern "C" const unsigned int VEDUZuravERADO_zir_len;  // declared only: nothing reads it

@@ -1,7 +1,7 @@
 // The boot loader's vector table and core clock variable. Only the fault slots can be taken:
 // the loader enables no interrupt.
-#include "system_init.h"
-#include "vectors.h"
+#include "device/system_init.h"
+#include "device/vectors.h"
 
 extern "C" {
 

@@ -1,4 +1,4 @@
-#include "flexspi_nor_boot.h"
+#include "xip/flexspi_nor_boot.h"
 
 extern "C" __attribute__((section(".boot_hdr.ivt"), used)) const ivt image_vector_table = {
     IVT_HEADER, IMAGE_ENTRY_ADDRESS, IVT_RSVD, dcd_data, BOOT_DATA_ADDRESS, IVT_ADDRESS, CSF_ADDRESS, IVT_RSVD,

@@ -1,5 +1,5 @@
 // The board's serial NOR flash: quad I/O read (0xEB) at 100 MHz, 8 MiB on port A1.
-#include "flexspi_nor_config.h"
+#include "xip/flexspi_nor_config.h"
 
 // Every field the block does not name is zero.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

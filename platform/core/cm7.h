@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "cm7_intrinsics.h"
-#include "cm7_regs.h"
-#include "irq.h"
+#include "core/cm7_intrinsics.h"
+#include "core/cm7_regs.h"
+#include "device/irq.h"
 
 // ---- caches ---------------------------------------------------------------------------------
 

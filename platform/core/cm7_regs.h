@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "fields/cm7_regs.h"
-#include "reg.h"
+#include "core/fields/cm7_regs.h"
+#include "hw/reg.h"
 
 struct SCB_Type {
   reg32 CPUID;  // 0xD00

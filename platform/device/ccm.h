@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "fields/ccm.h"
-#include "reg.h"
+#include "device/fields/ccm.h"
+#include "hw/reg.h"
 
 struct CCM_Type {
   reg32 CCR;  // 0x00

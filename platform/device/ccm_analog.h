@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "fields/ccm_analog.h"
-#include "reg.h"
+#include "device/fields/ccm_analog.h"
+#include "hw/reg.h"
 
 struct CCM_ANALOG_Type {
   reg32 PLL_ARM;

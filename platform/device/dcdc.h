@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "fields/dcdc.h"
-#include "reg.h"
+#include "device/fields/dcdc.h"
+#include "hw/reg.h"
 
 struct DCDC_Type {
   reg32 REG0;

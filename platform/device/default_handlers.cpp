@@ -2,8 +2,8 @@
 // and one stub per interrupt request that calls the driver-level handler of its peripheral.
 // Stubs and driver handlers are weak, so an SDK driver or the program itself replaces them by
 // defining the name.
-#include "irq_list.h"
-#include "vector_table.h"
+#include "device/irq_list.h"
+#include "device/vector_table.h"
 
 extern "C" {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
-#include "fields/flexio.h"
-#include "reg.h"
+#include "device/fields/flexio.h"
+#include "hw/reg.h"
 
 struct FLEXIO_Type {
   reg32 VERID;  // 0x000, read-only

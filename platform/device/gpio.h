@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "fields/gpio.h"
-#include "reg.h"
+#include "device/fields/gpio.h"
+#include "hw/reg.h"
 
 struct GPIO_Type {
   reg32 DR;  // 0x00

@@ -7,8 +7,8 @@
 
 #include <cstddef>
 
-#include "fields/iomuxc.h"
-#include "reg.h"
+#include "device/fields/iomuxc.h"
+#include "hw/reg.h"
 
 struct IOMUXC_Type {
   reg32 RESERVED0[5];

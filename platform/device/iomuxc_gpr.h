@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "fields/iomuxc_gpr.h"
-#include "reg.h"
+#include "device/fields/iomuxc_gpr.h"
+#include "hw/reg.h"
 
 struct IOMUXC_GPR_Type {
   reg32 GPR0;  // 0x00

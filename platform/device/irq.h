@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "irq_list.h"
+#include "device/irq_list.h"
 
 enum IRQn_Type : std::int16_t {
   NonMaskableInt_IRQn = -14,

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
-#include "fields/lcdif.h"
-#include "reg.h"
+#include "device/fields/lcdif.h"
+#include "hw/reg.h"
 
 struct LCDIF_Type {
   reg32 CTRL;  // 0x000

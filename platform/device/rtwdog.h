@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "fields/rtwdog.h"
-#include "reg.h"
+#include "device/fields/rtwdog.h"
+#include "hw/reg.h"
 
 struct RTWDOG_Type {
   reg32 CS;  // 0x0

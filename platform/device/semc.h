@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "fields/semc.h"
-#include "reg.h"
+#include "device/fields/semc.h"
+#include "hw/reg.h"
 
 struct SEMC_Type {
   reg32 MCR;  // 0x000

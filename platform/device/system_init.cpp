@@ -1,9 +1,9 @@
-#include "system_init.h"
+#include "device/system_init.h"
 
-#include "cm7.h"
-#include "rtwdog.h"
-#include "vector_table.h"
-#include "wdog.h"
+#include "core/cm7.h"
+#include "device/rtwdog.h"
+#include "device/vector_table.h"
+#include "device/wdog.h"
 
 namespace {
 constexpr std::uint32_t kRtwdogUpdateKey = 0xD928C520u;

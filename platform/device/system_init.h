@@ -1,7 +1,7 @@
 // The device start-up that each program's reset handler runs first.
 #pragma once
 
-#include "system.h"
+#include "device/system.h"
 
 extern "C" {
 // FPU access, vector table, watchdogs off, SysTick off, caches on; then SystemInitHook.

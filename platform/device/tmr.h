@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "fields/tmr.h"
-#include "reg.h"
+#include "device/fields/tmr.h"
+#include "hw/reg.h"
 
 struct TMR_Channel_Type {
   reg16 COMP1;  // 0x00

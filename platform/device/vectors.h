@@ -2,9 +2,9 @@
 // in vector order, and the table's element type.
 #pragma once
 
-#include "irq.h"
-#include "irq_list.h"
-#include "vector_table.h"
+#include "device/irq.h"
+#include "device/irq_list.h"
+#include "device/vector_table.h"
 
 using Vector = void (*)();
 

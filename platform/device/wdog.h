@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "fields/wdog.h"
-#include "reg.h"
+#include "device/fields/wdog.h"
+#include "hw/reg.h"
 
 struct WDOG_Type {
   reg16 WCR;  // 0x0

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ccm.h"
-#include "ccm_analog.h"
+#include "device/ccm.h"
+#include "device/ccm_analog.h"
 
 // ---- oscillator -----------------------------------------------------------------------------
 

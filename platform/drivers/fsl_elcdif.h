@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "lcdif.h"
+#include "device/lcdif.h"
 
 // The flags an interrupt handler reads and clears: bus-master error, FIFO overflow and
 // underflow, frame done and VSYNC edge.

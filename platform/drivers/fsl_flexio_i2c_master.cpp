@@ -1,7 +1,7 @@
-#include "fsl_flexio_i2c_master.h"
+#include "drivers/fsl_flexio_i2c_master.h"
 
-#include "fsl_clock.h"
-#include "fw_assert.h"
+#include "drivers/fsl_clock.h"
+#include "libc/fw_assert.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "flexio.h"
-#include "fsl_common.h"
+#include "device/flexio.h"
+#include "drivers/fsl_common.h"
 
 inline constexpr std::int32_t kStatusGroup_FLEXIO_I2C = 19;
 

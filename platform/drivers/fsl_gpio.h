@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "gpio.h"
+#include "device/gpio.h"
 
 enum gpio_pin_direction_t : std::uint8_t {
   kGPIO_DigitalInput = 0,

@@ -10,9 +10,9 @@
 #include <bit>
 #include <cstdint>
 
-#include "iomuxc.h"
-#include "iomuxc_gpr.h"
-#include "reg_at.h"
+#include "device/iomuxc.h"
+#include "device/iomuxc_gpr.h"
+#include "hw/reg_at.h"
 
 // ---- the pin functions the board uses -------------------------------------------------------
 

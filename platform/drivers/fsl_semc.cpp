@@ -1,9 +1,9 @@
-#include "fsl_semc.h"
+#include "drivers/fsl_semc.h"
 
 #include <bit>
 
-#include "fsl_clock.h"
-#include "fw_assert.h"
+#include "drivers/fsl_clock.h"
+#include "libc/fw_assert.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "fsl_common.h"
-#include "semc.h"
+#include "device/semc.h"
+#include "drivers/fsl_common.h"
 
 enum _semc_status {
   kStatus_SEMC_IpCommandExecutionError = MAKE_STATUS(kStatusGroup_SEMC, 1),

@@ -1,9 +1,9 @@
-#include "fw_assert.h"
+#include "libc/fw_assert.h"
 
 #include <cstdint>
 
-#include "cm7_intrinsics.h"
-#include "semihost.h"
+#include "core/cm7_intrinsics.h"
+#include "libc/semihost.h"
 
 namespace {
 

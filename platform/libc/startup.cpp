@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "libc/startup.h"
 
 namespace {
 

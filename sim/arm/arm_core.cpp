@@ -1,8 +1,8 @@
-#include "arm_core.h"
+#include "arm/arm_core.h"
 
 #include <cstring>
 
-#include "text.h"
+#include "cpu/text.h"
 
 namespace sim {
 

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
-#include "exceptions.h"
-#include "machine.h"
-#include "memory_map.h"
-#include "scb.h"
-#include "target_memory.h"
+#include "arm/engine.h"
+#include "arm/exceptions.h"
+#include "arm/target_memory.h"
+#include "cpu/machine.h"
+#include "cpu/memory_map.h"
+#include "models/scb.h"
 
 namespace sim {
 

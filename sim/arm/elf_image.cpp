@@ -1,9 +1,9 @@
-#include "elf_image.h"
+#include "arm/elf_image.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "regular_file.h"
+#include "cpu/regular_file.h"
 
 namespace sim {
 

@@ -1,8 +1,8 @@
-#include "engine.h"
+#include "arm/engine.h"
 
 #include <unicorn/arm.h>
 
-#include "text.h"
+#include "cpu/text.h"
 
 namespace sim {
 

@@ -1,8 +1,8 @@
-#include "exceptions.h"
+#include "arm/exceptions.h"
 
 #include <algorithm>
 
-#include "text.h"
+#include "cpu/text.h"
 
 namespace sim {
 

@@ -28,10 +28,10 @@
 #include <string>
 #include <vector>
 
-#include "cpu.h"
-#include "engine.h"
-#include "scb.h"
-#include "target_memory.h"
+#include "arm/engine.h"
+#include "arm/target_memory.h"
+#include "cpu/cpu.h"
+#include "models/scb.h"
 
 namespace sim {
 

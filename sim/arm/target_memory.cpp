@@ -1,4 +1,4 @@
-#include "target_memory.h"
+#include "arm/target_memory.h"
 
 namespace sim {
 

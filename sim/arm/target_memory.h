@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine.h"
-#include "memory_map.h"
+#include "arm/engine.h"
+#include "cpu/memory_map.h"
 
 namespace sim {
 

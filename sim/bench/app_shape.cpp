@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "system.h"
-#include "touch_script.h"
+#include "main/system.h"
+#include "main/touch_script.h"
 
 namespace {
 

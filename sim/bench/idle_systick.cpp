@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "board.h"
+#include "models/board.h"
 
 namespace {
 std::uint64_t g_ticks = 0;

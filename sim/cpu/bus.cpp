@@ -1,4 +1,4 @@
-#include "bus.h"
+#include "cpu/bus.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scheduler.h"
+#include "cpu/scheduler.h"
 
 namespace sim {
 

@@ -1,9 +1,9 @@
-#include "cpu.h"
+#include "cpu/cpu.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "text.h"
+#include "cpu/text.h"
 
 namespace sim {
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "hw_seam.h"
-#include "ready_set.h"
-#include "scheduler.h"
+#include "cpu/ready_set.h"
+#include "cpu/scheduler.h"
+#include "hw/hw_seam.h"
 
 namespace sim {
 

@@ -1,9 +1,9 @@
-#include "machine.h"
+#include "cpu/machine.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "text.h"
+#include "cpu/text.h"
 
 namespace sim {
 

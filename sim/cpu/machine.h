@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "bus.h"
-#include "cpu.h"
-#include "hw_seam.h"
-#include "scheduler.h"
+#include "cpu/bus.h"
+#include "cpu/cpu.h"
+#include "cpu/scheduler.h"
+#include "hw/hw_seam.h"
 
 namespace sim {
 

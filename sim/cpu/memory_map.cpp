@@ -1,4 +1,4 @@
-#include "memory_map.h"
+#include "cpu/memory_map.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "machine.h"
-#include "text.h"
+#include "cpu/machine.h"
+#include "cpu/text.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "nvic.h"
+#include "cpu/nvic.h"
 
 namespace sim {
 

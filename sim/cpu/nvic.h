@@ -3,7 +3,7 @@
 // keep their 4 implemented bits.
 #pragma once
 
-#include "register_model.h"
+#include "cpu/register_model.h"
 
 namespace sim {
 

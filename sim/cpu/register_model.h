@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "bus.h"
-#include "machine.h"
-#include "text.h"
+#include "cpu/bus.h"
+#include "cpu/machine.h"
+#include "cpu/text.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "scheduler.h"
+#include "cpu/scheduler.h"
 
 #include <cstdio>
 #include <cstdlib>

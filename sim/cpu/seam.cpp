@@ -1,7 +1,7 @@
 // The firmware's host build reaches the simulated machine only through these functions.
-#include "hw_seam.h"
+#include "hw/hw_seam.h"
 
-#include "machine.h"
+#include "cpu/machine.h"
 
 namespace hw {
 

@@ -1,4 +1,4 @@
-#include "arm_system.h"
+#include "main/arm_system.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,9 +6,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "boot_rom.h"
-#include "regular_file.h"
-#include "text.h"
+#include "cpu/regular_file.h"
+#include "cpu/text.h"
+#include "main/boot_rom.h"
 
 namespace sim {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "arm_core.h"
-#include "board.h"
-#include "elf_image.h"
-#include "memory_map.h"
+#include "arm/arm_core.h"
+#include "arm/elf_image.h"
+#include "cpu/memory_map.h"
+#include "models/board.h"
 
 namespace sim {
 

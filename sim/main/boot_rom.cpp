@@ -1,9 +1,9 @@
-#include "boot_rom.h"
+#include "main/boot_rom.h"
 
 #include <cstring>
 
-#include "memory_map.h"
-#include "text.h"
+#include "cpu/memory_map.h"
+#include "cpu/text.h"
 
 namespace sim {
 

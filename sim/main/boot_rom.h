@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "hw_seam.h"
-#include "machine.h"
+#include "cpu/machine.h"
+#include "hw/hw_seam.h"
 
 namespace sim {
 

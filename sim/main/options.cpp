@@ -1,8 +1,8 @@
-#include "options.h"
+#include "main/options.h"
 
 #include <charconv>
 
-#include "printable.h"
+#include "main/printable.h"
 
 namespace sim {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scheduler.h"
+#include "cpu/scheduler.h"
 
 namespace sim {
 

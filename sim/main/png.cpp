@@ -1,4 +1,4 @@
-#include "png.h"
+#include "main/png.h"
 
 #include <libpng16/png.h>  // libpng's header, by its versioned path: "png.h" is this module's
 
@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "printable.h"
-#include "replace_file.h"
+#include "main/printable.h"
+#include "replace_file/replace_file.h"
 
 namespace sim {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "lcdif.h"
-#include "options.h"
-#include "run.h"
+#include "main/options.h"
+#include "main/run.h"
+#include "models/lcdif.h"
 
 namespace sim {
 

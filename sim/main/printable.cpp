@@ -1,4 +1,4 @@
-#include "printable.h"
+#include "main/printable.h"
 
 #include <cstdio>
 

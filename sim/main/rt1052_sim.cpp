@@ -5,14 +5,14 @@
 #include <optional>
 #include <string_view>
 
-#include "arm_system.h"
-#include "options.h"
-#include "png.h"
-#include "run.h"
-#include "system.h"
-#include "touch_script.h"
-#include "trace.h"
-#include "window.h"
+#include "main/arm_system.h"
+#include "main/options.h"
+#include "main/png.h"
+#include "main/run.h"
+#include "main/system.h"
+#include "main/touch_script.h"
+#include "main/trace.h"
+#include "main/window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "run.h"
+#include "main/run.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "machine.h"
-#include "options.h"
+#include "cpu/machine.h"
+#include "main/options.h"
 
 namespace sim {
 

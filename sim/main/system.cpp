@@ -1,11 +1,11 @@
-#include "system.h"
+#include "main/system.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "boot_rom.h"
-#include "text.h"
+#include "cpu/text.h"
+#include "main/boot_rom.h"
 
 extern "C" {
 extern const hw::HostProgram host_boot_program;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "board.h"
-#include "memory_map.h"
+#include "cpu/memory_map.h"
+#include "models/board.h"
 
 namespace sim {
 

@@ -1,13 +1,13 @@
-#include "touch_script.h"
+#include "main/touch_script.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <span>
 
-#include "options.h"
-#include "printable.h"
-#include "regular_file.h"
+#include "cpu/regular_file.h"
+#include "main/options.h"
+#include "main/printable.h"
 
 namespace sim {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "scheduler.h"
-#include "touch_panel.h"
+#include "cpu/scheduler.h"
+#include "models/touch_panel.h"
 
 namespace sim {
 

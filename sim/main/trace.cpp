@@ -1,9 +1,9 @@
-#include "trace.h"
+#include "main/trace.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "printable.h"
+#include "main/printable.h"
 
 namespace sim {
 

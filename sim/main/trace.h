@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "machine.h"
+#include "cpu/machine.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "window.h"
+#include "main/window.h"
 
 #include <SDL2/SDL.h>
 

@@ -20,9 +20,9 @@
 #include <functional>
 #include <string>
 
-#include "lcdif.h"
-#include "machine.h"
-#include "touch_panel.h"
+#include "cpu/machine.h"
+#include "models/lcdif.h"
+#include "models/touch_panel.h"
 
 struct SDL_Window;
 

@@ -1,6 +1,6 @@
-#include "board.h"
+#include "models/board.h"
 
-#include "memory_map.h"
+#include "cpu/memory_map.h"
 
 namespace sim {
 

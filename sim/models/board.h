@@ -3,20 +3,20 @@
 
 #include <array>
 
-#include "ccm.h"
-#include "ccm_analog.h"
-#include "core_peripherals.h"
-#include "dcdc.h"
-#include "flexio.h"
-#include "gpio.h"
-#include "iomuxc.h"
-#include "iomuxc_gpr.h"
-#include "lcdif.h"
-#include "machine.h"
-#include "semc.h"
-#include "tmr.h"
-#include "touch_panel.h"
-#include "watchdogs.h"
+#include "cpu/machine.h"
+#include "models/ccm.h"
+#include "models/ccm_analog.h"
+#include "models/core_peripherals.h"
+#include "models/dcdc.h"
+#include "models/flexio.h"
+#include "models/gpio.h"
+#include "models/iomuxc.h"
+#include "models/iomuxc_gpr.h"
+#include "models/lcdif.h"
+#include "models/semc.h"
+#include "models/tmr.h"
+#include "models/touch_panel.h"
+#include "models/watchdogs.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "ccm.h"
+#include "models/ccm.h"
 
 #include <array>
 #include <bit>

@@ -15,8 +15,8 @@
 
 #include <cstdint>
 
-#include "ccm_analog.h"
 #include "device/fields/ccm.h"
+#include "models/ccm_analog.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "ccm_analog.h"
+#include "models/ccm_analog.h"
 
 #include <algorithm>
 #include <bit>

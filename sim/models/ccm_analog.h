@@ -21,7 +21,7 @@
 #pragma once
 
 #include "device/fields/ccm_analog.h"
-#include "register_bank.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

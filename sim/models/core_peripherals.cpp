@@ -1,4 +1,4 @@
-#include "core_peripherals.h"
+#include "models/core_peripherals.h"
 
 namespace sim {
 

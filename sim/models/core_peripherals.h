@@ -2,10 +2,10 @@
 // addresses: NVIC, SCB (with the FPU control and cache maintenance range), SysTick and MPU.
 #pragma once
 
-#include "mpu.h"
-#include "nvic.h"
-#include "scb.h"
-#include "systick.h"
+#include "cpu/nvic.h"
+#include "models/mpu.h"
+#include "models/scb.h"
+#include "models/systick.h"
 
 namespace sim {
 

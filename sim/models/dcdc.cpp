@@ -1,4 +1,4 @@
-#include "dcdc.h"
+#include "models/dcdc.h"
 
 namespace sim {
 

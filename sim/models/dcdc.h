@@ -9,7 +9,7 @@
 #pragma once
 
 #include "device/fields/dcdc.h"
-#include "register_bank.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

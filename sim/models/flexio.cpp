@@ -1,4 +1,4 @@
-#include "flexio.h"
+#include "models/flexio.h"
 
 #include <cmath>
 

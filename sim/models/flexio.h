@@ -48,8 +48,8 @@
 #include <functional>
 #include <vector>
 
-#include "ccm.h"
-#include "register_bank.h"
+#include "models/ccm.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "gpio.h"
+#include "models/gpio.h"
 
 #include <string>
 

@@ -18,7 +18,7 @@
 #include <functional>
 #include <vector>
 
-#include "register_bank.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

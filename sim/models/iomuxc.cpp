@@ -1,4 +1,4 @@
-#include "iomuxc.h"
+#include "models/iomuxc.h"
 
 #include <stdexcept>
 

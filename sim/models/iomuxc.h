@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "device/fields/iomuxc.h"
-#include "register_bank.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

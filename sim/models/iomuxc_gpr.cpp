@@ -1,4 +1,4 @@
-#include "iomuxc_gpr.h"
+#include "models/iomuxc_gpr.h"
 
 namespace sim {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "device/fields/iomuxc_gpr.h"
-#include "register_bank.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

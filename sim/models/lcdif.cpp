@@ -1,4 +1,4 @@
-#include "lcdif.h"
+#include "models/lcdif.h"
 
 #include <algorithm>
 #include <cmath>

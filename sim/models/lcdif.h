@@ -47,10 +47,10 @@
 #include <string>
 #include <vector>
 
-#include "ccm.h"
 #include "device/fields/lcdif.h"
 #include "device/irq.h"
-#include "register_bank.h"
+#include "models/ccm.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "mpu.h"
+#include "models/mpu.h"
 
 namespace sim {
 

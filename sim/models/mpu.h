@@ -8,7 +8,7 @@
 #include <array>
 
 #include "core/fields/cm7_regs.h"
-#include "register_bank.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

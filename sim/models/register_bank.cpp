@@ -1,4 +1,4 @@
-#include "register_bank.h"
+#include "models/register_bank.h"
 
 #include <algorithm>
 

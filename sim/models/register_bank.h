@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "register_model.h"
+#include "cpu/register_model.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "scb.h"
+#include "models/scb.h"
 
 namespace sim {
 

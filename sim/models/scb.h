@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/fields/cm7_regs.h"
-#include "register_bank.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

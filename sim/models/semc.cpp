@@ -1,6 +1,6 @@
-#include "semc.h"
+#include "models/semc.h"
 
-#include "text.h"
+#include "cpu/text.h"
 
 namespace sim {
 

@@ -29,7 +29,7 @@
 
 #include "device/fields/semc.h"
 #include "device/irq.h"
-#include "register_bank.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

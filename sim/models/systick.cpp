@@ -1,4 +1,4 @@
-#include "systick.h"
+#include "models/systick.h"
 
 namespace sim {
 

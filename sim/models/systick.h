@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/fields/cm7_regs.h"
-#include "register_model.h"
+#include "cpu/register_model.h"
 
 namespace sim {
 

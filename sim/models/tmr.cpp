@@ -1,4 +1,4 @@
-#include "tmr.h"
+#include "models/tmr.h"
 
 #include <algorithm>
 #include <cmath>

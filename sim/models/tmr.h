@@ -22,10 +22,10 @@
 
 #include <array>
 
-#include "ccm.h"
 #include "device/fields/tmr.h"
 #include "device/irq.h"
-#include "register_bank.h"
+#include "models/ccm.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

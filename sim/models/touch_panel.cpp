@@ -1,4 +1,4 @@
-#include "touch_panel.h"
+#include "models/touch_panel.h"
 
 #include <algorithm>
 #include <bit>

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "flexio.h"
+#include "models/flexio.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "watchdogs.h"
+#include "models/watchdogs.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 
 #include "device/fields/rtwdog.h"
 #include "device/fields/wdog.h"
-#include "register_bank.h"
+#include "models/register_bank.h"
 
 namespace sim {
 

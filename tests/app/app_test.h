@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/images.h"
 #include "gui_double.h"
-#include "images.h"
-#include "screens.h"
+#include "source/screens.h"
 
 class AppTest : public ::testing::Test {
  protected:

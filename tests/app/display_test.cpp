@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "gui.h"
-#include "lcdif_fixture.h"
-#include "peripherals.h"
+#include "../models/lcdif_fixture.h"
+#include "board/peripherals.h"
+#include "gui/gui.h"
 #include "platform_double.h"
 
 extern "C" void LCDIF_IRQHandler();

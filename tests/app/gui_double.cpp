@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "task.h"
+#include "kernel/task.h"
 
 namespace gui_double {
 namespace {

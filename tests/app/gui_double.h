@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "call_log.h"
-#include "gui.h"
+#include "gui/gui.h"
 
 namespace gui_double {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "models/board.h"  // the simulated board; "board.h" alone is the loader's
+#include "models/board.h"
 
 // Complete types for the records whose addresses the application passes on.
 struct GUI_DEVICE_API {};

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "call_log.h"
-#include "gui.h"
-#include "task.h"
+#include "gui/gui.h"
+#include "kernel/task.h"
 
 namespace platform_double {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "fsl_clock.h"
-#include "model_test.h"
-#include "peripherals.h"
+#include "../models/model_test.h"
+#include "board/peripherals.h"
+#include "drivers/fsl_clock.h"
 #include "platform_double.h"
-#include "touch.h"
+#include "source/touch.h"
 
 namespace {
 

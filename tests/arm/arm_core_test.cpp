@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "arm_core.h"
-#include "regular_file.h"
-#include "board.h"
-#include "elf_image.h"
-#include "text.h"
+#include "arm/arm_core.h"
+#include "arm/elf_image.h"
+#include "cpu/regular_file.h"
+#include "cpu/text.h"
+#include "models/board.h"
 
 namespace sim {
 namespace {

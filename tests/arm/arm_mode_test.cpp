@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "regular_file.h"
-#include "elf_image.h"
-#include "text.h"
+#include "arm/elf_image.h"
+#include "cpu/regular_file.h"
+#include "cpu/text.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "arm_system.h"
-#include "elf_image.h"
-#include "text.h"
+#include "arm/elf_image.h"
+#include "cpu/text.h"
+#include "main/arm_system.h"
 
 namespace sim {
 namespace {

@@ -1,8 +1,8 @@
 // The pictures as the application links them: each bitmap has its catalogue size and
 // transparency, and the linked bytes are the conversion of the committed PNG.
 
-#include "asset_blobs.h"
-#include "imgconv.h"
+#include "assets/asset_blobs.h"
+#include "imgconv/imgconv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // imgconv: pixel words, the BMP file, the contact sheet and the command line's failures.
 // Fixture PNGs are written here with libpng into a fresh directory per test.
 
-#include "imgconv.h"
+#include "imgconv/imgconv.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

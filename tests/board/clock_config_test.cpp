@@ -1,8 +1,8 @@
 // BOARD_BootClockRUN: the frequencies it produces, every selector, divider and gate it sets,
 // the fields it must not touch, and the order of its supply, lock and handshake waits.
-#include "chip_test.h"
-#include "clock_config.h"
-#include "rt1052.h"
+#include "../drivers/chip_test.h"
+#include "board/clock_config.h"
+#include "device/rt1052.h"
 
 namespace {
 

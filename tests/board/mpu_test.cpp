@@ -1,8 +1,8 @@
 // BOARD_ConfigMPU: the nine regions, the attributes they give the board's memories, and the
 // order of cache maintenance around the MPU's reprogramming.
-#include "board.h"
-#include "chip_test.h"
-#include "rt1052.h"
+#include "../drivers/chip_test.h"
+#include "board/board.h"
+#include "device/rt1052.h"
 
 namespace {
 

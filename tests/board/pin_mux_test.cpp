@@ -2,9 +2,9 @@
 // before their pads switch to GPIO, and what it leaves alone.
 #include <string>
 
-#include "chip_test.h"
-#include "pin_mux.h"
-#include "rt1052.h"
+#include "../drivers/chip_test.h"
+#include "board/pin_mux.h"
+#include "device/rt1052.h"
 
 namespace {
 

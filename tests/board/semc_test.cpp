@@ -1,11 +1,11 @@
 // BOARD_InitSEMC after the clock set-up: the controller's registers, the SDRAM timings in
 // SEMC clocks of 163,862,064 Hz, the refresh timer, the initialisation commands, and the
 // driver's status passed through.
-#include "board.h"
-#include "chip_test.h"
-#include "clock_config.h"
-#include "fsl_semc.h"
-#include "rt1052.h"
+#include "../drivers/chip_test.h"
+#include "board/board.h"
+#include "board/clock_config.h"
+#include "device/rt1052.h"
+#include "drivers/fsl_semc.h"
 
 namespace {
 

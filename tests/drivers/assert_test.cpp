@@ -1,7 +1,7 @@
 // A failed driver argument check reports the expression and where it stands through the
 // debugger's channel, then asks the debugger to end the run.
 #include "chip_test.h"
-#include "fsl_gpio.h"
+#include "drivers/fsl_gpio.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "chip_test.h"
-#include "fsl_clock.h"
+#include "drivers/fsl_clock.h"
 
 namespace {
 

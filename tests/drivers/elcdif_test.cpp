@@ -2,8 +2,8 @@
 // mode from the record, leaving the controller stopped with no interrupt enabled; the start the
 // application makes afterwards then runs the scan.
 #include "chip_test.h"
-#include "fsl_clock.h"
-#include "fsl_elcdif.h"
+#include "drivers/fsl_clock.h"
+#include "drivers/fsl_elcdif.h"
 
 namespace {
 

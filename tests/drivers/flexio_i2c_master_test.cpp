@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "chip_test.h"
-#include "fsl_clock.h"
-#include "fsl_flexio_i2c_master.h"
+#include "drivers/fsl_clock.h"
+#include "drivers/fsl_flexio_i2c_master.h"
 
 namespace {
 

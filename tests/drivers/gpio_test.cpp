@@ -1,8 +1,8 @@
 // GPIO_PinInit opens the port's gate and sets a pin up in an order that never lets an output
 // drive the wrong level; GPIO_PinWrite changes only its pin.
 #include "chip_test.h"
-#include "fsl_clock.h"
-#include "fsl_gpio.h"
+#include "drivers/fsl_clock.h"
+#include "drivers/fsl_gpio.h"
 
 namespace {
 

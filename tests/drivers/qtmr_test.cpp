@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "chip_test.h"
-#include "cm7.h"
-#include "fsl_clock.h"
-#include "fsl_qtmr.h"
+#include "core/cm7.h"
+#include "drivers/fsl_clock.h"
+#include "source/fsl_qtmr.h"
 
 namespace {
 

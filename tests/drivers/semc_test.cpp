@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "chip_test.h"
-#include "fsl_semc.h"
+#include "drivers/fsl_semc.h"
 
 namespace {
 

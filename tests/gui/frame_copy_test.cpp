@@ -6,8 +6,8 @@
 #include <iostream>
 #include <random>
 
+#include "gui/src/multibuf.h"
 #include "gui_test.h"
-#include "multibuf.h"
 
 namespace gui_test {
 namespace {

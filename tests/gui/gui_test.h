@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui.h"
+#include "gui/gui.h"
 
 namespace gui_test {
 

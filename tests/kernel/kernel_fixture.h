@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "cm7.h"
-#include "heap.h"
-#include "kernel_testing.h"
-#include "port.h"
-#include "port_testing.h"
-#include "task.h"
-#include "test_machine.h"
-#include "timers.h"
+#include "../sim/test_machine.h"
+#include "core/cm7.h"
+#include "kernel/heap.h"
+#include "kernel/kernel_testing.h"
+#include "kernel/port/port.h"
+#include "kernel/port/port_testing.h"
+#include "kernel/task.h"
+#include "kernel/timers.h"
 
 namespace kernel_test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "memory_map.h"
+#include "cpu/memory_map.h"
 #include "model_test.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "memory_map.h"
+#include "cpu/memory_map.h"
+#include "models/board.h"
 
 namespace models_test {
 

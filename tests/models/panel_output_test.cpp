@@ -10,8 +10,8 @@
 #include <string>
 
 #include "lcdif_fixture.h"
-#include "png.h"
-#include "run.h"
+#include "main/png.h"
+#include "main/run.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the SEMC has set it up. Built without AddressSanitizer, whose shadow memory covers 0x80000000.
 #include <string>
 
-#include "memory_map.h"
+#include "cpu/memory_map.h"
 #include "model_test.h"
 
 namespace {

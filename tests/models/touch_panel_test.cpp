@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "touch_panel.h"
+#include "models/touch_panel.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "system.h"
-#include "touch_script.h"
+#include "main/system.h"
+#include "main/touch_script.h"
 
 namespace scenario {
 

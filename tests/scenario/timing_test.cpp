@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "asset_blobs.h"
+#include "assets/asset_blobs.h"
 #include "scenario.h"
 
 namespace scenario {

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "board.h"
-#include "boot_rom.h"
-#include "hw_seam.h"
-#include "memory_map.h"
+#include "cpu/memory_map.h"
+#include "hw/hw_seam.h"
+#include "main/boot_rom.h"
+#include "models/board.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cm7.h"
+#include "core/cm7.h"
 #include "test_machine.h"
 
 namespace {

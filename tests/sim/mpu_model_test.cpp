@@ -1,7 +1,7 @@
 // The MPU model decides attributes the way the architecture does: the highest-numbered region
 // containing the address wins, disabled subregions fall through, the default map stands behind
 // privileged accesses only with PRIVDEFENA, and system space always uses the default map.
-#include "cm7.h"
+#include "core/cm7.h"
 #include "test_machine.h"
 
 namespace {

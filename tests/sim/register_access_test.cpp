@@ -2,8 +2,8 @@
 // in the access log; an address nobody owns stops the run with a report naming it.
 #include <vector>
 
-#include "reg.h"
-#include "register_model.h"
+#include "cpu/register_model.h"
+#include "hw/reg.h"
 #include "test_machine.h"
 
 namespace {

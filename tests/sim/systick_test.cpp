@@ -2,7 +2,7 @@
 // between them, and COUNTFLAG is cleared by the read that returns it.
 #include <vector>
 
-#include "cm7.h"
+#include "core/cm7.h"
 #include "test_machine.h"
 
 namespace {

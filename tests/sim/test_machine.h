@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
+#include "models/board.h"
 
 namespace sim_test {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <ostream>
 
-#include "touch_panel.h"
+#include "models/touch_panel.h"
 
 namespace sim_test {
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "board.h"
-#include "options.h"
+#include "main/options.h"
+#include "main/touch_script.h"
+#include "models/board.h"
 #include "touch_report.h"
-#include "touch_script.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
+#include "main/window.h"
+#include "models/board.h"
 #include "touch_report.h"
-#include "window.h"
 
 namespace {
 

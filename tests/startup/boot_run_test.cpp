@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "elf_file.h"
-#include "system.h"
+#include "../image/elf_file.h"
+#include "main/system.h"
 
 namespace {
 

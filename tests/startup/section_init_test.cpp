@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "startup.h"
+#include "libc/startup.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "imgconv.h"
+#include "imgconv/imgconv.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // Exits 1 with a message naming the file when a picture cannot be read or has another
 // size than the catalogue gives (or with "out of memory"), and 2 on a wrong command line.
 
-#include "imgconv.h"
+#include "imgconv/imgconv.h"
 
 #include <charconv>
 #include <iostream>

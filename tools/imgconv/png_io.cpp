@@ -1,4 +1,4 @@
-#include "imgconv.h"
+#include "imgconv/imgconv.h"
 
 #include <cerrno>
 #include <csetjmp>
@@ -10,7 +10,7 @@
 
 #include <png.h>
 
-#include "replace_file.h"
+#include "replace_file/replace_file.h"
 
 namespace imgconv {
 

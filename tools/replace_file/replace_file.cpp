@@ -1,4 +1,4 @@
-#include "replace_file.h"
+#include "replace_file/replace_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

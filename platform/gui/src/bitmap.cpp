@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "draw.h"
+#include "gui/src/draw.h"
 
 // ---- local functions ------------------------------------------------------------------------
 

@@ -1,9 +1,9 @@
 // The BMP reader: file header, 40-byte (or longer) information header, optional palette, rows
 // padded to 4 bytes, bottom row first unless the height is negative. Every field is checked
 // against the file's size before anything is read.
-#include "bmp.h"
+#include "gui/src/bmp.h"
 
-#include "draw.h"
+#include "gui/src/draw.h"
 
 // ---- types ----------------------------------------------------------------------------------
 

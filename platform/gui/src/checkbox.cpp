@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "draw.h"
-#include "gui_widgets.h"
-#include "widgets.h"
-#include "wm.h"
+#include "gui/gui_widgets.h"
+#include "gui/src/draw.h"
+#include "gui/src/widgets.h"
+#include "gui/src/wm.h"
 
 using namespace gui::wm;
 

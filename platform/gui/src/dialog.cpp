@@ -1,6 +1,6 @@
 // Dialogs from create tables: entry 0 is the dialog's window, the other entries its items.
-#include "gui_widgets.h"
-#include "wm.h"
+#include "gui/gui_widgets.h"
+#include "gui/src/wm.h"
 
 using namespace gui::wm;
 

@@ -1,10 +1,10 @@
 // The device chain of layer 0 and the calls that configure and start the display.
-#include "display.h"
+#include "gui/src/display.h"
 
 #include <new>
 
-#include "multibuf.h"
-#include "pool.h"
+#include "gui/src/multibuf.h"
+#include "gui/src/pool.h"
 
 // ---- variables ------------------------------------------------------------------------------
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "geometry.h"
-#include "gui_core.h"
-#include "gui_lcd.h"
+#include "gui/gui_core.h"
+#include "gui/gui_lcd.h"
+#include "gui/src/geometry.h"
 
 using LCD_PIXELINDEX = std::uint32_t;
 

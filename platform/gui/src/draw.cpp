@@ -1,7 +1,7 @@
 // The drawing context and the plain drawing operations on it.
-#include "draw.h"
+#include "gui/src/draw.h"
 
-#include "display.h"
+#include "gui/src/display.h"
 
 // ---- local definitions ----------------------------------------------------------------------
 

@@ -2,8 +2,8 @@
 // the background colour, set back to the defaults before every paint.
 #pragma once
 
-#include "geometry.h"
-#include "gui_core.h"
+#include "gui/gui_core.h"
+#include "gui/src/geometry.h"
 
 namespace gui::draw {
 

@@ -1,12 +1,12 @@
 // The library's start and its passes.
-#include "display.h"
-#include "draw.h"
-#include "motion.h"
-#include "multibuf.h"
-#include "pid.h"
-#include "pool.h"
-#include "widgets.h"
-#include "wm.h"
+#include "gui/src/display.h"
+#include "gui/src/draw.h"
+#include "gui/src/motion.h"
+#include "gui/src/multibuf.h"
+#include "gui/src/pid.h"
+#include "gui/src/pool.h"
+#include "gui/src/widgets.h"
+#include "gui/src/wm.h"
 
 // ---- variables ------------------------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 // The IMAGE widget: a transparent window showing a bitmap or a BMP file at its top-left corner.
-#include "bmp.h"
-#include "gui_widgets.h"
-#include "wm.h"
+#include "gui/gui_widgets.h"
+#include "gui/src/bmp.h"
+#include "gui/src/wm.h"
 
 using namespace gui::wm;
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include "display.h"
-#include "pool.h"
+#include "gui/src/display.h"
+#include "gui/src/pool.h"
 
 // ---- types ----------------------------------------------------------------------------------
 

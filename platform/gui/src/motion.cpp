@@ -7,13 +7,13 @@
 // A press on the window during its glide goes on with the same gesture; a press elsewhere ends
 // the glide with its last move before the press is hit-tested. Time is GUI_GetTime
 // when the window manager takes a state: pointer states carry none.
-#include "motion.h"
+#include "gui/src/motion.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 
-#include "wm.h"
+#include "gui/src/wm.h"
 
 namespace gui::motion {
 

@@ -2,7 +2,7 @@
 // the release a glide that ends on a multiple of the window's snap distance.
 #pragma once
 
-#include "gui_core.h"
+#include "gui/gui_core.h"
 
 namespace gui::wm {
 struct Window;

@@ -6,10 +6,10 @@
 // differs from the screen only where the last frame drew: a frame copies just those areas,
 // less the ones it repaints itself, and the whole buffer when the record is unknown (the first
 // frame, drawing outside a frame, a frame the window manager did not announce).
-#include "multibuf.h"
+#include "gui/src/multibuf.h"
 
-#include "display.h"
-#include "gui_core.h"
+#include "gui/gui_core.h"
+#include "gui/src/display.h"
 
 // ---- types ----------------------------------------------------------------------------------
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "geometry.h"
+#include "gui/src/geometry.h"
 
 namespace gui::multibuf {
 

@@ -2,7 +2,7 @@
 // higher-priority task on the same core than the takes and are never interrupted by one; a
 // store writes only at the write index or over the newest of two or more waiting states, never
 // the slot a take reads, and moves the read index only on overflow.
-#include "pid.h"
+#include "gui/src/pid.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 // The pointer-input queue, filled by GUI_PID_StoreState and drained by the window manager.
 #pragma once
 
-#include "gui_core.h"
+#include "gui/gui_core.h"
 
 namespace gui::pid {
 

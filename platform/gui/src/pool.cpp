@@ -1,11 +1,11 @@
 // The memory pool. Each block starts with a header holding its size (header included) with the
 // in-use and window marks in its low bits, and the size of the block before it, so that a freed
 // block finds both neighbours at once.
-#include "pool.h"
+#include "gui/src/pool.h"
 
 #include <cstring>
 
-#include "gui_core.h"
+#include "gui/gui_core.h"
 
 // ---- local definitions ----------------------------------------------------------------------
 

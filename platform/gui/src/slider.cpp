@@ -3,10 +3,10 @@
 // transparent: what lies beneath shows around the shaft.
 #include <algorithm>
 
-#include "draw.h"
-#include "gui_widgets.h"
-#include "widgets.h"
-#include "wm.h"
+#include "gui/gui_widgets.h"
+#include "gui/src/draw.h"
+#include "gui/src/widgets.h"
+#include "gui/src/wm.h"
 
 using namespace gui::wm;
 

@@ -1,8 +1,8 @@
 // What the widgets share.
-#include "widgets.h"
+#include "gui/src/widgets.h"
 
-#include "draw.h"
-#include "wm.h"
+#include "gui/src/draw.h"
+#include "gui/src/wm.h"
 
 namespace gui::widgets {
 

@@ -1,8 +1,8 @@
 // What the widgets share inside the library.
 #pragma once
 
-#include "gui_core.h"
-#include "wm.h"
+#include "gui/gui_core.h"
+#include "gui/src/wm.h"
 
 namespace gui::widgets {
 

@@ -1,7 +1,7 @@
 // The WINDOW widget: a plain opaque window that passes every message, child notifications
 // among them, to its callback.
-#include "gui_widgets.h"
-#include "wm.h"
+#include "gui/gui_widgets.h"
+#include "gui/src/wm.h"
 
 using namespace gui::wm;
 

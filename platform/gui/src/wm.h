@@ -6,9 +6,9 @@
 #include <new>
 #include <type_traits>
 
-#include "geometry.h"
-#include "gui_wm.h"
-#include "pool.h"
+#include "gui/gui_wm.h"
+#include "gui/src/geometry.h"
+#include "gui/src/pool.h"
 
 namespace gui::wm {
 

@@ -1,9 +1,9 @@
 // Pointer input: one queued state per pass goes to the window that holds the capture, else to
 // the topmost window under the point. A press captures the pointer until the release and gives
 // a focusable widget the focus; a state equal to the last one handled is dropped.
-#include "motion.h"
-#include "pid.h"
-#include "wm.h"
+#include "gui/src/motion.h"
+#include "gui/src/pid.h"
+#include "gui/src/wm.h"
 
 namespace gui::wm {
 

@@ -3,10 +3,10 @@
 // when their bounding box is no larger than both apart, and on overflow the whole screen is
 // repainted. A pass paints each area from the topmost opaque window that covers all of it
 // upwards, so what lies beneath a transparent window is drawn first.
-#include "display.h"
-#include "draw.h"
-#include "multibuf.h"
-#include "wm.h"
+#include "gui/src/display.h"
+#include "gui/src/draw.h"
+#include "gui/src/multibuf.h"
+#include "gui/src/wm.h"
 
 namespace gui::wm {
 

@@ -1,8 +1,8 @@
 // The window tree: the desktop, creation, visibility, messages, and deletion of ended dialogs.
 #include <algorithm>
 
-#include "display.h"
-#include "wm.h"
+#include "gui/src/display.h"
+#include "gui/src/wm.h"
 
 namespace gui::wm {
 

@@ -1,9 +1,9 @@
 // What both ports share because both run on a Cortex-M7 core, the real one or the simulator's
 // model of it: critical sections on BASEPRI, the yield request through PendSV, the core set-up
 // of the scheduler start and the tick handler. Only core registers and intrinsics are used.
-#include "cm7.h"
-#include "port.h"
-#include "task.h"
+#include "core/cm7.h"
+#include "kernel/port/port.h"
+#include "kernel/task.h"
 
 // ---- local definitions ----------------------------------------------------------------------
 

@@ -6,7 +6,7 @@
 // handler) are shared, in cortex_m.cpp; each port adds the context handling.
 #pragma once
 
-#include "kernel.h"
+#include "kernel/kernel.h"
 
 struct KernelTask;
 

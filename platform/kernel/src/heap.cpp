@@ -1,8 +1,8 @@
 // The kernel heap. Block headers hold 32-bit offsets into the heap rather than pointers, so a
 // header is 8 bytes and the heap lays out blocks the same way in the host build as on the target.
-#include "heap.h"
+#include "kernel/heap.h"
 
-#include "kernel_private.h"
+#include "kernel/src/kernel_private.h"
 
 // ---- local definitions ----------------------------------------------------------------------
 

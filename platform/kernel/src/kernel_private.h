@@ -3,9 +3,9 @@
 
 #include <cstddef>
 
-#include "list.h"
-#include "port.h"
-#include "task.h"
+#include "kernel/port/port.h"
+#include "kernel/src/list.h"
+#include "kernel/task.h"
 
 struct KernelTask {
   void* volatile context;  // the port's context word; first, where the switch code finds it

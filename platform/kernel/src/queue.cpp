@@ -1,10 +1,10 @@
 // The queue: a ring of items behind its header in one heap block.
-#include "queue.h"
+#include "kernel/src/queue.h"
 
 #include <cstring>
 #include <new>
 
-#include "heap.h"
+#include "kernel/heap.h"
 
 // ---- types ----------------------------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 // order. The kernel uses it for the timer service task's commands.
 #pragma once
 
-#include "kernel_private.h"
+#include "kernel/src/kernel_private.h"
 
 struct KernelQueue;
 

@@ -2,10 +2,10 @@
 // delayed list ordered by wake tick, the tick, the switch decision and run-time statistics.
 #include <new>
 
-#include "cm7_intrinsics.h"
-#include "heap.h"
-#include "kernel_private.h"
-#include "kernel_testing.h"
+#include "core/cm7_intrinsics.h"
+#include "kernel/heap.h"
+#include "kernel/kernel_testing.h"
+#include "kernel/src/kernel_private.h"
 
 // ---- local definitions ----------------------------------------------------------------------
 

@@ -2,10 +2,10 @@
 // other tasks reach it through commands on the queue "TmrQ".
 #include <new>
 
-#include "heap.h"
-#include "kernel_private.h"
-#include "queue.h"
-#include "timers.h"
+#include "kernel/heap.h"
+#include "kernel/src/kernel_private.h"
+#include "kernel/src/queue.h"
+#include "kernel/timers.h"
 
 // ---- types ----------------------------------------------------------------------------------
 

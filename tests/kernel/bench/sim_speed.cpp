@@ -4,11 +4,11 @@
 #include <chrono>
 #include <cstdio>
 
-#include "board.h"
-#include "port.h"
-#include "port_testing.h"
-#include "task.h"
-#include "timers.h"
+#include "kernel/port/port.h"
+#include "kernel/port/port_testing.h"
+#include "kernel/task.h"
+#include "kernel/timers.h"
+#include "models/board.h"
 
 std::uint32_t g_testRunTimeCounter = 0;
 void TEST_StartRunTimeCounter() {}

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "../../../app/source/kernel_config.h"
+#include "../../../app/config/kernel_config.h"
 
 extern std::uint32_t g_testRunTimeCounter;
 void TEST_StartRunTimeCounter();

@@ -1,9 +1,9 @@
 // Start-up, vector table and semihosting of the kernel's test firmware on QEMU's mps2-an500.
 #include "board.h"
 
-#include "cm7.h"
-#include "port.h"
-#include "semihost.h"
+#include "core/cm7.h"
+#include "kernel/port/port.h"
+#include "libc/semihost.h"
 
 extern "C" {
 extern std::uint32_t _data_start, _data_end, _data_load, _bss_start, _bss_end, _stack_top;

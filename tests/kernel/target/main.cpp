@@ -3,10 +3,10 @@
 // a task kept while another task uses its own values. Each result is one line of output, which
 // the host test compares; lines starting with "bench:" are figures, not results.
 #include "board.h"
-#include "cm7.h"
-#include "heap.h"
-#include "task.h"
-#include "timers.h"
+#include "core/cm7.h"
+#include "kernel/heap.h"
+#include "kernel/task.h"
+#include "kernel/timers.h"
 
 // ---- local definitions ----------------------------------------------------------------------
 

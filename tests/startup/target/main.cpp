@@ -4,9 +4,9 @@
 // assertion: the program must stop there, so the last line must never appear.
 #include <cstdint>
 
-#include "fw_assert.h"
-#include "semihost.h"
-#include "vectors.h"
+#include "device/vectors.h"
+#include "libc/fw_assert.h"
+#include "libc/semihost.h"
 
 extern "C" {
 extern std::uint32_t _stack_top;

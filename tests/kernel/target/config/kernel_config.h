@@ -3,7 +3,7 @@
 // instruction counting stays short. Nothing counts run time here.
 #pragma once
 
-#include "../../../../app/source/kernel_config.h"
+#include "../../../../app/config/kernel_config.h"
 
 #undef configCPU_CLOCK_HZ
 #define configCPU_CLOCK_HZ 25000000u
