@@ -1,7 +1,7 @@
 #include "drivers/fsl_clock.h"
 
+#include "drivers/fw_assert.h"
 #include "hw/reg_at.h"
-#include "libc/fw_assert.h"
 
 volatile std::uint32_t g_xtalFreq;
 

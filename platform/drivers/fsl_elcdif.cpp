@@ -1,7 +1,7 @@
 #include "drivers/fsl_elcdif.h"
 
 #include "drivers/fsl_clock.h"
-#include "libc/fw_assert.h"
+#include "drivers/fw_assert.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "drivers/fsl_flexio_i2c_master.h"
 
 #include "drivers/fsl_clock.h"
-#include "libc/fw_assert.h"
+#include "drivers/fw_assert.h"
 
 namespace {
 

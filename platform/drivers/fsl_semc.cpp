@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "drivers/fsl_clock.h"
-#include "libc/fw_assert.h"
+#include "drivers/fw_assert.h"
 
 namespace {
 

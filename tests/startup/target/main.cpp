@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "device/vectors.h"
-#include "libc/fw_assert.h"
+#include "drivers/fw_assert.h"
 #include "libc/semihost.h"
 
 extern "C" {

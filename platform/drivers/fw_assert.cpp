@@ -1,4 +1,4 @@
-#include "libc/fw_assert.h"
+#include "drivers/fw_assert.h"
 
 #include <cstdint>
 
