@@ -8,7 +8,12 @@
 
 #include "core/cm7_intrinsics.h"
 #include "core/cm7_regs.h"
-#include "device/irq.h"
+
+// The device numbers its exceptions and interrupts (device/irq.h); the core only passes them on.
+enum IRQn_Type : std::int16_t;
+
+// The RT1052's NVIC implements the top 4 bits of each priority byte.
+inline constexpr unsigned __NVIC_PRIO_BITS = 4;
 
 // ---- caches ---------------------------------------------------------------------------------
 

@@ -23,7 +23,6 @@ enum IRQn_Type : std::int16_t {
 };
 
 inline constexpr int NUMBER_OF_INT_VECTORS = 168;  // 16 system slots and 152 interrupts
-inline constexpr unsigned __NVIC_PRIO_BITS = 4;
 
 static_assert(DMA0_DMA16_IRQn == 0 && LCDIF_IRQn == 42 && SEMC_IRQn == 109 && TMR4_IRQn == 136);
 static_assert(NUMBER_OF_INT_VECTORS == 16 + PWM4_FAULT_IRQn + 1);

@@ -4,6 +4,7 @@
 
 #include "chip_test.h"
 #include "core/cm7.h"
+#include "device/irq.h"
 #include "drivers/fsl_clock.h"
 #include "source/fsl_qtmr.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cm7.h"
+#include "device/irq.h"
 #include "test_machine.h"
 
 namespace {

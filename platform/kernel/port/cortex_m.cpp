@@ -2,6 +2,7 @@
 // model of it: critical sections on BASEPRI, the yield request through PendSV, the core set-up
 // of the scheduler start and the tick handler. Only core registers and intrinsics are used.
 #include "core/cm7.h"
+#include "device/irq.h"
 #include "kernel/port/port.h"
 #include "kernel/task.h"
 
