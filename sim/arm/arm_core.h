@@ -62,7 +62,6 @@ class ArmCore {
 
   std::uint64_t instructions() const { return instructions_; }
   std::uint64_t exceptions_taken() const { return exceptions_.taken(); }
-  bool in_handler() const { return exceptions_.in_handler(); }
   // Copies `bytes` from readable memory at `address`; false if any of them is not.
   bool read(std::uint32_t address, void* to, std::uint32_t bytes) const;
 

@@ -60,7 +60,6 @@ class ExceptionModel {
   // escalated to a lock-up" when not even HardFault can be taken.
   std::string escalation(int configurable) const;
 
-  bool in_handler() const { return !active_.empty(); }
   std::uint64_t taken() const { return taken_; }
   // Called whenever the core returns to thread mode.
   void on_thread_resume(std::function<void()> action) { thread_resume_ = std::move(action); }

@@ -118,7 +118,6 @@ class Cpu {
   // The pending exception that would be taken next if nothing masked it (0 if none): lower
   // priority value first, among equal values the lower exception number.
   int highest_pending() const { return ready_.first(); }
-  bool in_handler() const { return !nesting_.empty(); }
 
   // ---- interaction points ----
   // Takes every pending exception that may preempt now, nested, highest priority first.
