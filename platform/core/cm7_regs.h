@@ -105,11 +105,11 @@ struct FPU_Type {
   reg32 FPDSCR;
 };
 
-#define SCB ((SCB_Type*)SCB_BASE)
-#define SysTick ((SysTick_Type*)SysTick_BASE)
-#define NVIC ((NVIC_Type*)NVIC_BASE)
-#define MPU ((MPU_Type*)MPU_BASE)
-#define FPU ((FPU_Type*)FPU_BASE)
+#define SCB (reinterpret_cast<SCB_Type*>(SCB_BASE))
+#define SysTick (reinterpret_cast<SysTick_Type*>(SysTick_BASE))
+#define NVIC (reinterpret_cast<NVIC_Type*>(NVIC_BASE))
+#define MPU (reinterpret_cast<MPU_Type*>(MPU_BASE))
+#define FPU (reinterpret_cast<FPU_Type*>(FPU_BASE))
 
 // The register maps above must match the architecture's addresses exactly.
 static_assert(offsetof(SCB_Type, CCR) == 0x14 && offsetof(SCB_Type, SHPR) == 0x18);

@@ -37,7 +37,7 @@ struct CCM_Type {
   reg32 CMEOR;  // 0x88
 };
 
-#define CCM ((CCM_Type*)CCM_BASE)
+#define CCM (reinterpret_cast<CCM_Type*>(CCM_BASE))
 
 static_assert(offsetof(CCM_Type, CSR) == 0x08 && offsetof(CCM_Type, CBCDR) == 0x14);
 static_assert(offsetof(CCM_Type, CSCDR2) == 0x38 && offsetof(CCM_Type, CDHIPR) == 0x48);

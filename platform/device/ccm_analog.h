@@ -122,8 +122,8 @@ struct XTALOSC24M_Type {
   reg32 OSC_CONFIG2_TOG;
 };
 
-#define CCM_ANALOG ((CCM_ANALOG_Type*)CCM_ANALOG_BASE)
-#define XTALOSC24M ((XTALOSC24M_Type*)XTALOSC24M_BASE)
+#define CCM_ANALOG (reinterpret_cast<CCM_ANALOG_Type*>(CCM_ANALOG_BASE))
+#define XTALOSC24M (reinterpret_cast<XTALOSC24M_Type*>(XTALOSC24M_BASE))
 
 static_assert(offsetof(CCM_ANALOG_Type, PLL_SYS) == 0x30 && offsetof(CCM_ANALOG_Type, PLL_SYS_DENOM) == 0x60);
 static_assert(offsetof(CCM_ANALOG_Type, PLL_AUDIO) == 0x70 && offsetof(CCM_ANALOG_Type, PLL_VIDEO) == 0xA0);

@@ -13,6 +13,6 @@ struct DCDC_Type {
   reg32 REG3;
 };
 
-#define DCDC ((DCDC_Type*)DCDC_BASE)
+#define DCDC (reinterpret_cast<DCDC_Type*>(DCDC_BASE))
 
 static_assert(offsetof(DCDC_Type, REG3) == 0x0C);

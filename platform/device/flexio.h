@@ -49,8 +49,8 @@ struct FLEXIO_Type {
   reg32 SHIFTBUFNIS[4];  // 0x780
 };
 
-#define FLEXIO1 ((FLEXIO_Type*)FLEXIO1_BASE)
-#define FLEXIO2 ((FLEXIO_Type*)FLEXIO2_BASE)
+#define FLEXIO1 (reinterpret_cast<FLEXIO_Type*>(FLEXIO1_BASE))
+#define FLEXIO2 (reinterpret_cast<FLEXIO_Type*>(FLEXIO2_BASE))
 
 static_assert(offsetof(FLEXIO_Type, SHIFTSDEN) == 0x030 && offsetof(FLEXIO_Type, SHIFTSTATE) == 0x040);
 static_assert(offsetof(FLEXIO_Type, SHIFTCTL) == 0x080 && offsetof(FLEXIO_Type, SHIFTBUF) == 0x200);

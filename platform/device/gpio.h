@@ -22,11 +22,11 @@ struct GPIO_Type {
   reg32 DR_TOGGLE;
 };
 
-#define GPIO1 ((GPIO_Type*)GPIO1_BASE)
-#define GPIO2 ((GPIO_Type*)GPIO2_BASE)
-#define GPIO3 ((GPIO_Type*)GPIO3_BASE)
-#define GPIO4 ((GPIO_Type*)GPIO4_BASE)
-#define GPIO5 ((GPIO_Type*)GPIO5_BASE)
+#define GPIO1 (reinterpret_cast<GPIO_Type*>(GPIO1_BASE))
+#define GPIO2 (reinterpret_cast<GPIO_Type*>(GPIO2_BASE))
+#define GPIO3 (reinterpret_cast<GPIO_Type*>(GPIO3_BASE))
+#define GPIO4 (reinterpret_cast<GPIO_Type*>(GPIO4_BASE))
+#define GPIO5 (reinterpret_cast<GPIO_Type*>(GPIO5_BASE))
 
 static_assert(offsetof(GPIO_Type, EDGE_SEL) == 0x1C && offsetof(GPIO_Type, DR_SET) == 0x84);
 static_assert(offsetof(GPIO_Type, DR_TOGGLE) == 0x8C);

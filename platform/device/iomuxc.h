@@ -17,7 +17,7 @@ struct IOMUXC_Type {
   reg32 SELECT_INPUT[154];  // 0x3F4
 };
 
-#define IOMUXC ((IOMUXC_Type*)IOMUXC_BASE)
+#define IOMUXC (reinterpret_cast<IOMUXC_Type*>(IOMUXC_BASE))
 
 static_assert(offsetof(IOMUXC_Type, SW_MUX_CTL_PAD) == 0x014 && offsetof(IOMUXC_Type, SW_PAD_CTL_PAD) == 0x204);
 static_assert(offsetof(IOMUXC_Type, SELECT_INPUT) == 0x3F4 && sizeof(IOMUXC_Type) == 0x65C);

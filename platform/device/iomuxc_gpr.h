@@ -45,6 +45,6 @@ struct IOMUXC_GPR_Type {
   reg32 GPR34;
 };
 
-#define IOMUXC_GPR ((IOMUXC_GPR_Type*)IOMUXC_GPR_BASE)
+#define IOMUXC_GPR (reinterpret_cast<IOMUXC_GPR_Type*>(IOMUXC_GPR_BASE))
 
 static_assert(offsetof(IOMUXC_GPR_Type, GPR5) == 0x14 && offsetof(IOMUXC_GPR_Type, GPR34) == 0x88);

@@ -47,7 +47,7 @@ struct LCDIF_Type {
   reg32 THRES;  // 0x200
 };
 
-#define LCDIF ((LCDIF_Type*)LCDIF_BASE)
+#define LCDIF (reinterpret_cast<LCDIF_Type*>(LCDIF_BASE))
 
 static_assert(offsetof(LCDIF_Type, TRANSFER_COUNT) == 0x030 && offsetof(LCDIF_Type, NEXT_BUF) == 0x050);
 static_assert(offsetof(LCDIF_Type, VDCTRL0) == 0x070 && offsetof(LCDIF_Type, VDCTRL4) == 0x0B0);

@@ -13,6 +13,6 @@ struct RTWDOG_Type {
   reg32 WIN;  // 0xC
 };
 
-#define RTWDOG ((RTWDOG_Type*)RTWDOG_BASE)
+#define RTWDOG (reinterpret_cast<RTWDOG_Type*>(RTWDOG_BASE))
 
 static_assert(offsetof(RTWDOG_Type, WIN) == 0xC);

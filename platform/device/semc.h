@@ -46,7 +46,7 @@ struct SEMC_Type {
   reg32 STS[16];  // 0x0C0: STS0..STS15
 };
 
-#define SEMC ((SEMC_Type*)SEMC_BASE)
+#define SEMC (reinterpret_cast<SEMC_Type*>(SEMC_BASE))
 
 static_assert(offsetof(SEMC_Type, BR) == 0x010 && offsetof(SEMC_Type, INTEN) == 0x038);
 static_assert(offsetof(SEMC_Type, SDRAMCR0) == 0x040 && offsetof(SEMC_Type, DBICR1) == 0x084);

@@ -29,10 +29,10 @@ struct TMR_Type {
   TMR_Channel_Type CHANNEL[4];
 };
 
-#define TMR1 ((TMR_Type*)TMR1_BASE)
-#define TMR2 ((TMR_Type*)TMR2_BASE)
-#define TMR3 ((TMR_Type*)TMR3_BASE)
-#define TMR4 ((TMR_Type*)TMR4_BASE)
+#define TMR1 (reinterpret_cast<TMR_Type*>(TMR1_BASE))
+#define TMR2 (reinterpret_cast<TMR_Type*>(TMR2_BASE))
+#define TMR3 (reinterpret_cast<TMR_Type*>(TMR3_BASE))
+#define TMR4 (reinterpret_cast<TMR_Type*>(TMR4_BASE))
 
 static_assert(offsetof(TMR_Channel_Type, CTRL) == 0x0C && offsetof(TMR_Channel_Type, CSCTRL) == 0x14);
 static_assert(offsetof(TMR_Channel_Type, ENBL) == 0x1E && offsetof(TMR_Type, CHANNEL[1]) == 0x20);

@@ -14,7 +14,7 @@ struct WDOG_Type {
   reg16 WMCR;  // 0x8
 };
 
-#define WDOG1 ((WDOG_Type*)WDOG1_BASE)
-#define WDOG2 ((WDOG_Type*)WDOG2_BASE)
+#define WDOG1 (reinterpret_cast<WDOG_Type*>(WDOG1_BASE))
+#define WDOG2 (reinterpret_cast<WDOG_Type*>(WDOG2_BASE))
 
 static_assert(offsetof(WDOG_Type, WMCR) == 0x8);

@@ -16,7 +16,7 @@ struct TestBlock {
 };
 
 constexpr std::uint32_t kBlockBase = 0x40100000u;
-#define TEST_BLOCK ((TestBlock*)kBlockBase)
+#define TEST_BLOCK (reinterpret_cast<TestBlock*>(kBlockBase))
 
 // A block of plain storage that remembers every access it sees.
 class RecordingModel : public sim::Model {
@@ -92,9 +92,9 @@ TEST_F(RegisterAccessTest, CompoundAssignmentIsOneReadThenOneWrite) {
 
 TEST_F(RegisterAccessTest, UnownedAddressStopsTheRunNamingAddressAndContext) {
   cpu().set_thread_context("boot");
-  EXPECT_EXIT(((TestBlock*)0x40200000u)->WORD = 1u, ::testing::ExitedWithCode(sim::kExitFault),
+  EXPECT_EXIT(reinterpret_cast<TestBlock*>(0x40200000u)->WORD = 1u, ::testing::ExitedWithCode(sim::kExitFault),
               "in boot: 32-bit write of 0x00000001 to 0x40200000: no model owns this address");
-  EXPECT_EXIT((void)((TestBlock*)0x40200000u)->HALF0.read(), ::testing::ExitedWithCode(sim::kExitFault),
+  EXPECT_EXIT((void)reinterpret_cast<TestBlock*>(0x40200000u)->HALF0.read(), ::testing::ExitedWithCode(sim::kExitFault),
               "16-bit read of 0x40200004: no model owns this address");
 }
 
