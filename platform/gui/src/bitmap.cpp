@@ -47,8 +47,8 @@ void GUI_DrawBitmapEx(const GUI_BITMAP* pBitmap, int x0, int y0, int xCenter, in
   const int width = scaled(pBitmap->XSize, xMag);
   const int height = scaled(pBitmap->YSize, yMag);
   if (width == 0 || height == 0) return;
-  const int left = x0 - int((long long)xCenter * xMag / 1000);
-  const int top = y0 - int((long long)yCenter * yMag / 1000);
+  const int left = x0 - int(static_cast<long long>(xCenter) * xMag / 1000);
+  const int top = y0 - int(static_cast<long long>(yCenter) * yMag / 1000);
   const gui::Rect placed = gui::draw::to_screen({left, top, left + width - 1, top + height - 1});
   const gui::Rect r = gui::draw::clipped(placed);
   for (int y = r.y0; y <= r.y1; ++y) {

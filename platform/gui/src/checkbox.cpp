@@ -3,6 +3,7 @@
 // along the edges. Without images of its own it shows a built-in check mark when checked.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "gui/gui_widgets.h"
 #include "gui/src/draw.h"
@@ -33,7 +34,7 @@ static_assert(sizeof(kMark) == kMarkSize * kMarkSize + 1);
 // 8888I pixels: the mark in one grey, opaque; transparent around it.
 constexpr std::array<std::uint8_t, kMarkSize * kMarkSize * 4> mark_pixels(std::uint8_t grey) {
   std::array<std::uint8_t, kMarkSize * kMarkSize * 4> pixels{};
-  for (int i = 0; i < kMarkSize * kMarkSize; ++i) {
+  for (std::size_t i = 0; i < sizeof(kMark) - 1; ++i) {
     const bool set = kMark[i] == '#';
     pixels[i * 4 + 0] = set ? grey : 0;
     pixels[i * 4 + 1] = set ? grey : 0;

@@ -170,7 +170,7 @@ void release(GUI_TIMER_TIME now) {
     const int pos = position_of(s_motion.window);
     s_motion.from = pos;
     s_motion.sent = pos;
-    s_motion.to = to_int(nearest((long long)pos + throw_distance(now), s_motion.snap));
+    s_motion.to = to_int(nearest(static_cast<long long>(pos) + throw_distance(now), s_motion.snap));
     s_motion.start = now;
     s_motion.lastStep = now;
     s_motion.phase = Phase::gliding;
@@ -212,11 +212,11 @@ bool step() {
   s_motion.lastStep = now;
   // Ease out: the speed falls linearly to 0 at the end.
   const long long left = kGlideTime - t;
-  const long long square = (long long)kGlideTime * kGlideTime;
-  const long long way = (long long)s_motion.to - s_motion.from;
+  const long long square = static_cast<long long>(kGlideTime) * kGlideTime;
+  const long long way = static_cast<long long>(s_motion.to) - s_motion.from;
   const int want = to_int(s_motion.from + way * (square - left * left) / square);
   if (want == s_motion.sent) return false;
-  const int dx = to_int((long long)want - s_motion.sent);
+  const int dx = to_int(static_cast<long long>(want) - s_motion.sent);
   s_motion.sent = want;
   move(s_motion.window, dx, false);
   return true;

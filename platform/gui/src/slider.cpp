@@ -63,13 +63,13 @@ Layout layout_of(const Slider& s, const SLIDER_SKINFLEX_PROPS& props) {
 }
 
 int offset_of(const Slider& s, int value, int travel) {
-  const long long range = (long long)s.max - s.min;
-  return range > 0 ? int(((long long)value - s.min) * travel / range) : 0;
+  const long long range = static_cast<long long>(s.max) - s.min;
+  return range > 0 ? int((static_cast<long long>(value) - s.min) * travel / range) : 0;
 }
 
 // The nearest value to the point.
 int value_at(const Slider& s, int x, const Layout& l) {
-  const long long range = (long long)s.max - s.min;
+  const long long range = static_cast<long long>(s.max) - s.min;
   if (range <= 0 || l.travel == 0) return s.min;
   const long long pos = std::clamp(x - l.start, 0, l.travel);
   return int(s.min + (2 * pos * range + l.travel) / (2LL * l.travel));

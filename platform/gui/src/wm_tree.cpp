@@ -120,10 +120,10 @@ Window* link(Window* w, const WindowClass& cls, const CreateArgs& args) {
   w->cls = &cls;
   w->cb = args.cb;
   w->parent = parent;
-  w->x0 = coordinate((long long)parent->x0 + args.x0);
-  w->y0 = coordinate((long long)parent->y0 + args.y0);
-  w->x1 = coordinate((long long)w->x0 + args.width - 1);
-  w->y1 = coordinate((long long)w->y0 + args.height - 1);
+  w->x0 = coordinate(static_cast<long long>(parent->x0) + args.x0);
+  w->y0 = coordinate(static_cast<long long>(parent->y0) + args.y0);
+  w->x1 = coordinate(static_cast<long long>(w->x0) + args.width - 1);
+  w->y1 = coordinate(static_cast<long long>(w->y0) + args.height - 1);
   w->id = static_cast<std::int16_t>(args.id);
   w->flags = cls.flags;
   if (args.style & WM_CF_SHOW) w->flags |= kVisible;
