@@ -88,5 +88,5 @@ extern "C" void BOARD_InitRunTimeStatsTimer(void) {
   QTMR_EnableInterrupts(TMR4, kQTMR_Channel_0, 0x0Fu);
   NVIC_EnableIRQ(TMR4_IRQn);
   TMR4->CHANNEL[kQTMR_Channel_0].CTRL =
-      (TMR4->CHANNEL[kQTMR_Channel_0].CTRL & ~TMR_CTRL_CM_MASK) | TMR_CTRL_CM(1u);
+      static_cast<std::uint16_t>((TMR4->CHANNEL[kQTMR_Channel_0].CTRL & ~TMR_CTRL_CM_MASK) | TMR_CTRL_CM(1u));
 }
