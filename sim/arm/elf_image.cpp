@@ -37,7 +37,8 @@ class Bytes {
     const auto* start = bytes_.data() + offset;
     const void* end = std::memchr(start, '\0', bytes_.size() - offset);
     if (end == nullptr) return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(start), static_cast<const unsigned char*>(end) - start);
+    return std::string(reinterpret_cast<const char*>(start),
+                       static_cast<std::size_t>(static_cast<const unsigned char*>(end) - start));
   }
 
  private:

@@ -43,9 +43,10 @@ bool Engine::map(std::uint32_t address, std::uint32_t bytes, void* host, std::st
   return ok(uc_mem_map_ptr(uc_, address, bytes, UC_PROT_ALL, host), "memory at " + hex32(address), error);
 }
 
-bool Engine::map_io(std::uint32_t address, std::uint32_t bytes, uc_cb_mmio_read_t read, uc_cb_mmio_write_t write,
+bool Engine::map_io(std::uint32_t address, std::uint32_t bytes, uc_cb_mmio_read_t on_read, uc_cb_mmio_write_t on_write,
                     void* context, std::string& error) {
-  return ok(uc_mmio_map(uc_, address, bytes, read, context, write, context), "registers at " + hex32(address), error);
+  return ok(uc_mmio_map(uc_, address, bytes, on_read, context, on_write, context), "registers at " + hex32(address),
+            error);
 }
 
 void Engine::protect(std::uint32_t address, std::uint32_t bytes, std::uint32_t flags) {

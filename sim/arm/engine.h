@@ -40,8 +40,8 @@ class Engine {
 
   // `bytes` of host memory at `host` appear at `address`, readable, writable and executable.
   bool map(std::uint32_t address, std::uint32_t bytes, void* host, std::string& error);
-  // Accesses to [address, address + bytes) go to `read` and `write` with `context`.
-  bool map_io(std::uint32_t address, std::uint32_t bytes, uc_cb_mmio_read_t read, uc_cb_mmio_write_t write,
+  // Accesses to [address, address + bytes) go to `on_read` and `on_write` with `context`.
+  bool map_io(std::uint32_t address, std::uint32_t bytes, uc_cb_mmio_read_t on_read, uc_cb_mmio_write_t on_write,
               void* context, std::string& error);
   // UC_PROT_* flags for a mapped range.
   void protect(std::uint32_t address, std::uint32_t bytes, std::uint32_t flags);

@@ -109,13 +109,13 @@ bool ExceptionModel::enter(int exception, std::uint32_t return_address) {
            escalation(kBusFault));
     return false;
   }
-  for (int i = 0; i < 6; ++i) TargetMemory::store(frame + 4u * i, r[i]);
+  for (std::uint32_t i = 0; i < 6; ++i) TargetMemory::store(frame + 4u * i, r[i]);
   TargetMemory::store(frame + 24, return_address & ~1u);
   TargetMemory::store(frame + 28, (xpsr & ~kXpsrPadded) | ((sp & 4u) != 0 ? kXpsrPadded : 0u));
   if (fp) {
     std::uint64_t d[8];
     engine_.read_low_fp(d);
-    for (int i = 0; i < 8; ++i) {
+    for (std::uint32_t i = 0; i < 8; ++i) {
       TargetMemory::store(frame + kBasicFrame + 8u * i, static_cast<std::uint32_t>(d[i]));
       TargetMemory::store(frame + kBasicFrame + 8u * i + 4u, static_cast<std::uint32_t>(d[i] >> 32));
     }
@@ -206,7 +206,7 @@ bool ExceptionModel::leave(std::uint32_t exc_return) {
     return false;
   }
   std::uint32_t r[8];
-  for (int i = 0; i < 8; ++i) r[i] = TargetMemory::load(frame + 4u * i);
+  for (std::uint32_t i = 0; i < 8; ++i) r[i] = TargetMemory::load(frame + 4u * i);
   const std::uint32_t xpsr = r[7];
   const std::uint32_t ipsr = xpsr & kIpsr;
   const std::uint32_t expected = to_thread ? 0u : static_cast<std::uint32_t>(active_.back());
@@ -227,7 +227,7 @@ bool ExceptionModel::leave(std::uint32_t exc_return) {
   engine_.write(mode, mode_values, 3);
   if (fp) {
     std::uint64_t d[8];
-    for (int i = 0; i < 8; ++i) {
+    for (std::uint32_t i = 0; i < 8; ++i) {
       d[i] = TargetMemory::load(frame + kBasicFrame + 8u * i) |
              std::uint64_t{TargetMemory::load(frame + kBasicFrame + 8u * i + 4u)} << 32;
     }

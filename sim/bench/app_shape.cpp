@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   sim::LcdPanel& panel = system.board().lcdif().panel();
   panel.on_switch([](const sim::LcdPanel::Frame& frame) { s_frames = frame.number; });
 
-  for (int i = 0; i <= 3; ++i) {
+  for (std::uint64_t i = 0; i <= 3; ++i) {
     machine.scheduler().schedule_at(sim::cycles_from_ms(kStartScreenMs + i * phase_ms), [i, phase_ms, &machine] {
       static std::uint64_t s_framesBefore;
       const Clock::time_point now = Clock::now();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,6 +44,17 @@ inline constexpr int kThreadPriority = 256;  // execution priority with nothing 
 inline constexpr Cycles kExceptionEntryCycles = 12;
 // One pass of a busy-wait loop around a no-op: load, test, branch and the no-op itself.
 inline constexpr Cycles kNopCycles = 4;
+
+// One entry per exception number, indexed by the number as the core counts it.
+template <typename T>
+class PerException {
+ public:
+  T& operator[](int exception) { return items_[static_cast<std::size_t>(exception)]; }
+  const T& operator[](int exception) const { return items_[static_cast<std::size_t>(exception)]; }
+
+ private:
+  std::array<T, kExceptionCount> items_{};
+};
 
 class Cpu {
  public:
@@ -214,11 +226,11 @@ class Cpu {
   FaultSink fault_sink_;
   Hook thread_resume_hook_;
 
-  std::array<bool, kExceptionCount> enabled_{};
-  std::array<bool, kExceptionCount> pending_{};
-  std::array<bool, kExceptionCount> active_{};
-  std::array<bool, kExceptionCount> line_{};
-  std::array<std::uint8_t, kExceptionCount> priority_{};
+  PerException<bool> enabled_;
+  PerException<bool> pending_;
+  PerException<bool> active_;
+  PerException<bool> line_;
+  PerException<std::uint8_t> priority_;
   ReadySet<kExceptionCount> ready_;
   Cycles owed_ = 0;
   std::uint64_t lent_ = 0;  // the budget as handed out
@@ -240,7 +252,7 @@ class Cpu {
   std::vector<std::string> context_names_;
   std::map<std::string, ContextId> context_ids_;
   ContextId thread_context_ = 0;
-  std::array<ContextId, kExceptionCount> exception_context_{};
+  PerException<ContextId> exception_context_;
 };
 
 }  // namespace sim

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace sim {
@@ -20,12 +21,12 @@ class ReadySet {
   bool empty() const { return occupied_ == 0; }
 
   void insert(int exception, int level) {
-    words_[level][word(exception)] |= bit(exception);
+    words_[static_cast<std::size_t>(level)][word(exception)] |= bit(exception);
     occupied_ |= 1u << level;
   }
 
   void erase(int exception, int level) {
-    auto& words = words_[level];
+    auto& words = words_[static_cast<std::size_t>(level)];
     words[word(exception)] &= ~bit(exception);
     for (const std::uint64_t w : words) {
       if (w != 0) return;
@@ -36,16 +37,16 @@ class ReadySet {
   // The lowest exception number of the most urgent level; 0 when none is ready.
   int first() const {
     if (occupied_ == 0) return 0;
-    const auto& words = words_[std::countr_zero(occupied_)];
-    for (int i = 0; i < kWords; ++i) {
-      if (words[i] != 0) return i * 64 + std::countr_zero(words[i]);
+    const auto& words = words_[static_cast<std::size_t>(std::countr_zero(occupied_))];
+    for (std::size_t i = 0; i < kWords; ++i) {
+      if (words[i] != 0) return static_cast<int>(i) * 64 + std::countr_zero(words[i]);
     }
     return 0;
   }
 
  private:
-  static constexpr int kWords = (kExceptions + 63) / 64;
-  static constexpr int word(int exception) { return exception / 64; }
+  static constexpr std::size_t kWords = (kExceptions + 63) / 64;
+  static constexpr std::size_t word(int exception) { return static_cast<std::size_t>(exception) / 64; }
   static constexpr std::uint64_t bit(int exception) { return std::uint64_t{1} << (exception % 64); }
 
   std::array<std::array<std::uint64_t, kWords>, kLevels> words_{};

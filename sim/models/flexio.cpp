@@ -88,7 +88,7 @@ std::uint32_t bit(int n) { return 1u << n; }
 
 std::uint8_t reverse8(std::uint32_t byte) {
   std::uint8_t out = 0;
-  for (int i = 0; i < 8; ++i) out = static_cast<std::uint8_t>(out << 1 | ((byte >> i) & 1u));
+  for (int i = 0; i < 8; ++i) out = static_cast<std::uint8_t>(std::uint32_t{out} << 1 | ((byte >> i) & 1u));
   return out;
 }
 

@@ -107,7 +107,7 @@ MemoryAttributes MpuModel::attributes(std::uint32_t address, bool privileged,
                       address >= 0xE0000000u;
   if (bypass) return default_map(address);
 
-  for (int r = kRegions - 1; r >= 0; --r) {
+  for (std::size_t r = kRegions; r-- != 0;) {
     const Region& region = regions_[r];
     if (!matches(region, address)) continue;
     const std::uint32_t rasr = region.rasr;
@@ -133,7 +133,7 @@ MemoryAttributes MpuModel::attributes(std::uint32_t address, bool privileged,
           a = device(false, xn);  // reserved encodings behave unpredictably; treat as Device
       }
     }
-    a.region = r;
+    a.region = static_cast<int>(r);
     const std::uint32_t ap = field(rasr, MPU_RASR_AP_Msk);
     switch (ap) {
       case 0: a.readable = a.writable = false; break;

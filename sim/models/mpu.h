@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "core/fields/cm7_regs.h"
 #include "models/register_bank.h"
@@ -38,8 +39,8 @@ class MpuModel : public BankModel {
   const char* name() const override { return "MPU"; }
 
   std::uint32_t ctrl() const;
-  std::uint32_t rbar(int region) const { return regions_[region].rbar; }
-  std::uint32_t rasr(int region) const { return regions_[region].rasr; }
+  std::uint32_t rbar(int region) const { return regions_[static_cast<std::size_t>(region)].rbar; }
+  std::uint32_t rasr(int region) const { return regions_[static_cast<std::size_t>(region)].rasr; }
 
   // `handler_at_negative_priority`: HardFault, NMI or FAULTMASK raised, where HFNMIENA = 0
   // bypasses the MPU.
