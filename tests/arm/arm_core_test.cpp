@@ -59,7 +59,7 @@ class Program {
 
   std::vector<std::uint32_t> log() const {
     std::vector<std::uint32_t> entries(load(address("log_count")));
-    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = load(address("log_entries") + 4 * i);
+    for (std::uint32_t i = 0; i < entries.size(); ++i) entries[i] = load(address("log_entries") + 4 * i);
     return entries;
   }
 
@@ -85,7 +85,7 @@ Value At(const char* symbol, std::int32_t offset = 0) { return Value{symbol, off
 // Word `index` of the program's result `symbol`.
 struct Word {
   const char* symbol;
-  int index;
+  std::uint32_t index;
   Value expected;
 };
 
@@ -134,7 +134,7 @@ TEST(ArmCore, FramesKeepTheInterruptedStateWhateverTheStack) {
   // The registers PendSV interrupts, stacked in order and back after the return.
   std::vector<Word> common = {{"frame", 6, At("resume")}, {"after", 7, N(kZC)}, {"handler_control", 0, N(0)}};
   const std::uint32_t values[] = {0xA0, 0xA1, 0xA2, 0xA3, 0xAC, 0xAE};
-  for (int i = 0; i < 6; ++i) {
+  for (std::uint32_t i = 0; i < 6; ++i) {
     common.push_back({"frame", i, N(values[i])});
     common.push_back({"after", i, N(values[i])});
   }

@@ -219,7 +219,8 @@ TEST(ArmMode, DamagedFlashImagesEndWithAReport) {
     for (const char* elf : {"boot.elf", "app.elf"}) fs::copy_file(fs::path(TARGET_BUILD_DIR) / elf, dir / elf);
     auto image = original;
     d.apply(image);
-    std::ofstream(dir / "flash.bin", std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
+    std::ofstream(dir / "flash.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     const Outcome run = Simulate({"--arm", (dir / "flash.bin").string(), "--until", "ms:100"});
     EXPECT_EQ(run.exit_code, 2) << run.output;
     EXPECT_TRUE(std::regex_search(run.output, std::regex(d.report))) << run.output;

@@ -66,7 +66,7 @@ TEST_P(CatalogueTest, LinkedArrayIsTheConvertedPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bitmaps, CatalogueTest, testing::ValuesIn(kCatalogue),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // The centre card, drawn at 973/1000 of its size, covers x 32-147, y 27-162 of the frame.
 TEST(CarouselHighlightTest, CardWindowIsFullyTransparent)

@@ -23,15 +23,15 @@ namespace {
 namespace fs = std::filesystem;
 using imgconv::Bytes;
 
-std::uint32_t word_at(const Bytes& bytes, std::size_t index)
-{
-    const std::size_t i = index * 4;
-    return bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 | std::uint32_t{bytes[i + 3]} << 24;
-}
-
 std::uint32_t u32_at(const Bytes& bytes, std::size_t at)
 {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | std::uint32_t{bytes[at + 3]} << 24;
+    return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 | std::uint32_t{bytes[at + 2]} << 16 |
+           std::uint32_t{bytes[at + 3]} << 24;
+}
+
+std::uint32_t word_at(const Bytes& bytes, std::size_t index)
+{
+    return u32_at(bytes, index * 4);
 }
 
 // 16-bit samples in the machine's order, as libpng's simplified API takes them.
@@ -44,7 +44,7 @@ Bytes samples16(std::initializer_list<std::uint16_t> samples)
 
 std::uint32_t u16_at(const Bytes& bytes, std::size_t at)
 {
-    return bytes[at] | bytes[at + 1] << 8;
+    return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8;
 }
 
 Bytes read_bytes(const fs::path& file)
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // alpha is stored as 0xFFFF.
                     PixelCase{"Rgba16HalfAlpha", PNG_FORMAT_LINEAR_RGB_ALPHA,
                               samples16({0, 0x8000, 0, 0x8000}), 0x7F00FF00u}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(ImgconvTest, PixelWordsRunFromTheTopRowLeftToRight)
 {
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Refused from the header alone: decoding would take 4 GB first.
                     FailureCase{"HugeHeaderOfWrongSize", "blob", "4x3", "huge.png", "size 32767 x 32767, expected 4 x 3"},
                     FailureCase{"RightSizeWithoutPixels", "bmp", "4x3", "empty.png", "not a PNG"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(ImgconvTest, APictureTooLargeForMemoryIsAnErrorOfItsFile)
 {
@@ -386,6 +386,6 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"Link", "link.bin", "", "it exists and is not a regular file"},
         OutputCase{"Directory", "folder", "", "it exists and is not a regular file"},
         OutputCase{"Device", "/dev/null", "", "it exists and is not a regular file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

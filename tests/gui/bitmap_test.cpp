@@ -40,9 +40,9 @@ TEST_F(GuiTest, PixelWordsBecomeColoursAndBlendByTheirAlpha) {
 // Pixel (x, y) of the card holds red x and green y.
 std::vector<std::uint32_t> coordinate_card() {
   std::vector<std::uint32_t> words(120 * 140);
-  for (int y = 0; y < 140; ++y) {
-    for (int x = 0; x < 120; ++x)
-      words[y * 120 + x] = std::uint32_t(x) | std::uint32_t(y) << 8 | 0x550000u;
+  for (std::uint32_t y = 0; y < 140; ++y) {
+    for (std::uint32_t x = 0; x < 120; ++x)
+      words[y * 120 + x] = x | y << 8 | 0x550000u;
   }
   return words;
 }
@@ -139,7 +139,7 @@ std::vector<std::uint8_t> bmp_file(int bpp, bool topDown) {
   put16(h + 28, std::uint32_t(bpp));
   put32(h + 46, std::uint32_t(colours));
   for (int i = 0; i < colours; ++i) put32(h + 54 + 4 * i, (i == 0 ? kA : kB) & 0xFFFFFFu);
-  for (int stored = 0; stored < 2; ++stored) {
+  for (std::size_t stored = 0; stored < 2; ++stored) {
     const std::uint32_t* line = kPicture[topDown ? stored : 1 - stored];
     std::uint8_t* row = h + rowsAt + stored * stride;
     for (int x = 0; x < 3; ++x) {

@@ -19,7 +19,7 @@ constexpr int kBytes = kWidth * kHeight * 4;
 // ---- the screen ---------------------------------------------------------------------------
 
 std::vector<std::uint32_t> pattern(int width, int height, std::uint32_t seed) {
-  std::vector<std::uint32_t> words(std::size_t(width) * height);
+  std::vector<std::uint32_t> words(static_cast<std::size_t>(width * height));
   for (std::size_t i = 0; i < words.size(); ++i) words[i] = (seed * 2654435761u + std::uint32_t(i) * 40503u) & 0x00FFFFFFu;
   return words;
 }

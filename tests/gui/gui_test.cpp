@@ -13,7 +13,7 @@ Panel& panel() { return s_panel; }
 
 GUI_BITMAP bitmap_of(const std::vector<std::uint32_t>& words, int width) {
   return {std::uint16_t(width),
-          std::uint16_t(words.size() / width),
+          std::uint16_t(words.size() / static_cast<std::size_t>(width)),
           std::uint16_t(width * 4),
           32,
           reinterpret_cast<const std::uint8_t*>(words.data()),
@@ -34,7 +34,7 @@ void PrintTo(const Call& call, std::ostream* os) {
 int GuiTest::start(int width, int height) {
   s_panel.width = width;
   s_panel.height = height;
-  s_panel.vram.assign(std::size_t(2) * width * height, 0x12345678u);
+  s_panel.vram.assign(static_cast<std::size_t>(2 * width * height), 0x12345678u);
   s_panel.pool.assign(s_panel.poolBytes, 0xA5);
   const int result = GUI_Init();
   WM_MULTIBUF_Enable(1);
@@ -43,8 +43,7 @@ int GuiTest::start(int width, int height) {
 }
 
 std::uint32_t GuiTest::pixel(int buffer, int x, int y) const {
-  return s_panel.vram.at(std::size_t(buffer) * s_panel.width * s_panel.height +
-                         std::size_t(y) * s_panel.width + x);
+  return s_panel.vram.at(static_cast<std::size_t>((buffer * s_panel.height + y) * s_panel.width + x));
 }
 
 std::vector<int> GuiTest::shows() const {
@@ -61,8 +60,8 @@ int GuiTest::shown() const {
 }
 
 void GuiTest::fill(int buffer, std::uint32_t color) {
-  const std::size_t size = std::size_t(s_panel.width) * s_panel.height;
-  std::fill_n(s_panel.vram.begin() + std::ptrdiff_t(size * buffer), size, color);
+  const std::size_t size = static_cast<std::size_t>(s_panel.width * s_panel.height);
+  std::fill_n(s_panel.vram.begin() + static_cast<std::ptrdiff_t>(size) * buffer, size, color);
 }
 
 void GuiTest::press(int x, int y) {

@@ -93,8 +93,10 @@ TEST_F(TargetImages, BootHeaderRecordsStandAtTheirOffsetsWithErasedFillBetween) 
             (std::vector<std::uint8_t>{0xD1, 0x00, 0x20, 0x41}));
   const std::uint32_t ivt[] = {0x412000D1u, 0x60002000u, 0, boot_elf_->address("dcd_data"), 0x60001020u, 0x60001000u, 0, 0};
   const std::uint32_t boot_data[] = {0x60000000u, 0x01000000u, 0, 0xFFFFFFFFu};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(flash_word(0x60001000u + 4 * i), ivt[i]) << "IVT word " << i;
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(flash_word(0x60001020u + 4 * i), boot_data[i]) << "boot data word " << i;
+  for (std::uint32_t i = 0; i < 8; ++i) EXPECT_EQ(flash_word(0x60001000u + 4 * i), ivt[i]) << "IVT word " << i;
+  for (std::uint32_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(flash_word(0x60001020u + 4 * i), boot_data[i]) << "boot data word " << i;
+  }
 
   for (const auto& [from, to] : {std::pair{0x200u, 0x1000u}, std::pair{0x1030u, 0x2000u}}) {
     for (std::uint32_t i = from; i < to; ++i) ASSERT_EQ(flash_.at(i), 0xFFu) << "fill byte " << i;
@@ -118,15 +120,19 @@ TEST_F(TargetImages, LoaderVectorTableAndSectionTables) {
   EXPECT_EQ(flash_word(0x60002004u), thumb(elf, "ResetISR"));
   EXPECT_EQ(flash_word(0x60002008u), thumb(elf, "NMI_Handler"));
   EXPECT_EQ(flash_word(0x6000200Cu), thumb(elf, "HardFault_Handler"));
-  for (const int slot : {4, 5, 6, 7, 8, 9, 10, 12, 13}) EXPECT_EQ(flash_word(0x60002000u + 4 * slot), 0u) << slot;
-  for (const int slot : {11, 14, 15}) EXPECT_EQ(flash_word(0x60002000u + 4 * slot), thumb(elf, "IntDefaultHandler")) << slot;
+  for (const std::uint32_t slot : {4u, 5u, 6u, 7u, 8u, 9u, 10u, 12u, 13u}) {
+    EXPECT_EQ(flash_word(0x60002000u + 4 * slot), 0u) << slot;
+  }
+  for (const std::uint32_t slot : {11u, 14u, 15u}) {
+    EXPECT_EQ(flash_word(0x60002000u + 4 * slot), thumb(elf, "IntDefaultHandler")) << slot;
+  }
   EXPECT_EQ(flash_word(0x60002000u + 4 * (16 + 42)), thumb(elf, "LCDIF_IRQHandler"));
   EXPECT_EQ(flash_word(0x60002000u + 4 * (16 + 151)), thumb(elf, "PWM4_FAULT_IRQHandler"));
 
   EXPECT_EQ(elf.address("__data_section_table"), tables);
   const std::uint32_t load = flash_word(tables);
   const std::uint32_t data_runs[] = {0x20000000u, 0x00000000u, 0x20200000u, 0x80000000u, 0x81000000u};
-  for (int i = 0; i < 5; ++i) {
+  for (std::uint32_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(flash_word(tables + 12 * i + 4), data_runs[i]);
     if (i > 0) {
@@ -137,7 +143,7 @@ TEST_F(TargetImages, LoaderVectorTableAndSectionTables) {
   EXPECT_EQ(elf.address("__bss_section_table"), bss);
   EXPECT_EQ(flash_word(bss), 0x20000000u + flash_word(tables + 8));
   const std::uint32_t bss_runs[] = {0x00000000u, 0x20200000u, 0x80000000u, 0x81000000u};
-  for (int i = 0; i < 4; ++i) {
+  for (std::uint32_t i = 0; i < 4; ++i) {
     EXPECT_EQ(flash_word(bss + 8 + 8 * i), bss_runs[i]);
     EXPECT_EQ(flash_word(bss + 12 + 8 * i), 0u);
   }
@@ -167,7 +173,9 @@ TEST_F(TargetImages, ApplicationImageLayoutAndEntryPrologue) {
   EXPECT_EQ(app_word(kImageBase + 4), thumb(elf, "ResetISR"));
   EXPECT_EQ(app_word(kImageBase + 8), thumb(elf, "NMI_Handler"));
   EXPECT_EQ(app_word(kImageBase + 12), thumb(elf, "HardFault_Handler"));
-  for (const int slot : {4, 5, 6, 7, 8, 9, 10, 12, 13}) EXPECT_EQ(app_word(kImageBase + 4 * slot), 0u) << slot;
+  for (const std::uint32_t slot : {4u, 5u, 6u, 7u, 8u, 9u, 10u, 12u, 13u}) {
+    EXPECT_EQ(app_word(kImageBase + 4 * slot), 0u) << slot;
+  }
   EXPECT_EQ(app_word(kImageBase + 4 * 58), thumb(elf, "LCDIF_IRQHandler"));
   EXPECT_EQ(app_word(kImageBase + 4 * 152), thumb(elf, "TMR4_IRQHandler"));
 
@@ -176,7 +184,7 @@ TEST_F(TargetImages, ApplicationImageLayoutAndEntryPrologue) {
   const std::uint32_t data_bytes = elf.address("_edata") - data;
   const std::uint32_t expected_tables[] = {data, data, data_bytes, app_word(tables + 12), 0x81000000u, 0,
                                            elf.address("_bss"), elf.address("_ebss") - elf.address("_bss"), 0x81000000u, 0};
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(app_word(tables + 4 * i), expected_tables[i]) << "table word " << i;
+  for (std::uint32_t i = 0; i < 10; ++i) EXPECT_EQ(app_word(tables + 4 * i), expected_tables[i]) << "table word " << i;
   EXPECT_EQ(elf.address("__bss_section_table"), tables + 24);
 
   const std::uint32_t reset = elf.code_address("ResetISR");

@@ -29,7 +29,9 @@ sim::LcdPanel::Pixels read_picture(const fs::path& file) {
     return {};
   }
   sim::LcdPanel::Pixels pixels;
-  for (std::size_t i = 0; i < rgb.size(); i += 3) pixels.push_back(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+  for (std::size_t i = 0; i < rgb.size(); i += 3) {
+    pixels.push_back(std::uint32_t{rgb[i]} << 16 | std::uint32_t{rgb[i + 1]} << 8 | rgb[i + 2]);
+  }
   return pixels;
 }
 

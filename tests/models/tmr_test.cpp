@@ -22,7 +22,8 @@ class TmrTest : public models_test::ModelTest {
   void write16(std::uint32_t offset, std::uint16_t value) { board.machine().write(kTmr4 + offset, 16, value); }
   // Virtual time of `counts` counts of the divided IP bus clock.
   sim::Cycles counts(std::uint64_t n) {
-    return static_cast<sim::Cycles>(n * 2 * sim::kCoreClockHz / board.ccm().root_hz(sim::ClockRoot::Ipg));
+    const double ipg_hz = board.ccm().root_hz(sim::ClockRoot::Ipg);
+    return static_cast<sim::Cycles>(static_cast<double>(n * 2 * sim::kCoreClockHz) / ipg_hz);
   }
 };
 

@@ -26,7 +26,7 @@ bool inside(const Rect& r, int x, int y) { return x >= r.x0 && x < r.x0 + r.widt
 
 std::uint32_t Picture::word(int x, int y) const {
   std::uint32_t value;
-  std::memcpy(&value, words + 4 * (static_cast<std::size_t>(y) * width + x), sizeof value);
+  std::memcpy(&value, words + 4 * static_cast<std::size_t>(y * width + x), sizeof value);
   return value;
 }
 
@@ -84,7 +84,7 @@ int Scenario::mismatches(const Pixels& pixels, Rect area, const Expected& expect
       bool skipped = false;
       for (const Rect& r : skip) skipped = skipped || inside(r, px, py);
       if (skipped) continue;
-      const std::uint32_t shown = pixels[static_cast<std::size_t>(py) * sim::LcdPanel::kWidth + px] & 0xFFFFFFu;
+      const std::uint32_t shown = pixels[static_cast<std::size_t>(py * sim::LcdPanel::kWidth + px)] & 0xFFFFFFu;
       if (!close(shown, sim::LcdPanel::shown(expected.rgb(x, y)))) ++count;
     }
   }

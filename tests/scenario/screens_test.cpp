@@ -88,7 +88,9 @@ TEST(Screens, StartUpPictureThenStartScreenInOneFrame) {
           }
           int wrong = 0;
           for (int y = 0; y < 480; ++y) {
-            for (int x = 0; x < 800; ++x) wrong += f[1].pixels[y * 800 + x] != sim::LcdPanel::shown(SplashRgb(x, y));
+            for (int x = 0; x < 800; ++x) {
+              wrong += f[1].pixels[static_cast<std::size_t>(y * 800 + x)] != sim::LcdPanel::shown(SplashRgb(x, y));
+            }
           }
           if (wrong != 0) s.fail("start-up picture: " + std::to_string(wrong) + " pixels differ from the BMP file");
           if (f[2].ms - f[1].ms < 5000.0) s.fail("the start-up picture stayed less than 5000 ticks");

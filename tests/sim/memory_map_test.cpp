@@ -80,7 +80,7 @@ TEST_F(MemoryMapTest, AWatchedRangeTellsWhetherAWriteReachedIt) {
     memory_.watch_writes(c.start, c.bytes);
     EXPECT_FALSE(memory_.written_since_watch(c.start, c.bytes));
     if (c.offset != kNoWrite) {
-      auto* byte = reinterpret_cast<volatile std::uint8_t*>(std::uintptr_t{c.start} + c.offset);
+      auto* byte = reinterpret_cast<volatile std::uint8_t*>(std::intptr_t{c.start} + c.offset);
       const std::uint8_t before = *byte;
       *byte = static_cast<std::uint8_t>(before + 1);
       EXPECT_EQ(*byte, static_cast<std::uint8_t>(before + 1)) << "the write went through";

@@ -97,9 +97,9 @@ TEST(TouchScript, LinesAndErrors) {
       {"10 move \x07 1", "t.txt:1: x '\\x07' is not a panel coordinate 0..800"},
   };
   for (const Bad& b : bad) {
-    std::string error;
-    EXPECT_FALSE(sim::parse_touch_script(b.script, "t.txt", error).has_value()) << b.script;
-    EXPECT_EQ(error, b.error);
+    std::string reported;
+    EXPECT_FALSE(sim::parse_touch_script(b.script, "t.txt", reported).has_value()) << b.script;
+    EXPECT_EQ(reported, b.error);
   }
 }
 
