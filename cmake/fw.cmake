@@ -26,9 +26,11 @@ set(FW_PLATFORM_ROOTS ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/platf
 # The host build takes the target's binaries (application image, flash image) from here.
 set(FW_TARGET_BUILD_DIR ${PROJECT_SOURCE_DIR}/build/target CACHE PATH "Build tree of the target preset")
 
+include(${CMAKE_CURRENT_LIST_DIR}/warnings.cmake)
+
 add_library(fw_options INTERFACE)
 target_compile_features(fw_options INTERFACE cxx_std_20)
-target_compile_options(fw_options INTERFACE -Wall -Wextra -Werror)
+target_compile_options(fw_options INTERFACE ${FW_WARNINGS})
 
 if(FW_TARGET)
   target_compile_options(fw_options INTERFACE
