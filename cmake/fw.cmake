@@ -36,7 +36,9 @@ if(FW_TARGET)
   target_compile_options(fw_options INTERFACE
     -ffunction-sections -fdata-sections
     $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit>)
-  target_link_options(fw_options INTERFACE -Wl,--gc-sections)
+  # newlib's objects carry no stack note, which the linker would read as an executable stack;
+  # the core has no such notion, so the programs say so once.
+  target_link_options(fw_options INTERFACE -Wl,--gc-sections -Wl,-z,noexecstack)
 else()
   add_library(fw_flavour_sim INTERFACE)
   target_compile_options(fw_flavour_sim INTERFACE
