@@ -11,6 +11,7 @@
 // life of the scheduler and orders events of equal time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -39,6 +40,10 @@ class Scheduler {
   // Schedules `action` at `when` (never in the past); returns a handle for cancel().
   EventId schedule_at(Cycles when, Action action);
   EventId schedule_in(Cycles delay, Action action) { return schedule_at(now_ + delay, std::move(action)); }
+  // The same for an event that recurs at a high rate (a timer's compare): a plain call-back with
+  // its party and argument, which costs no std::function to move and destroy on each run.
+  using Callback = void (*)(void* party, std::uintptr_t argument);
+  EventId schedule_at(Cycles when, Callback callback, void* party, std::uintptr_t argument);
   // Cancelling an event that already ran or was cancelled does nothing.
   void cancel(EventId id);
 
@@ -79,12 +84,16 @@ class Scheduler {
   };
   struct Slot {
     Action action;
+    Callback callback = nullptr;  // instead of `action` when set
+    void* party = nullptr;
+    std::uintptr_t argument = 0;
     EventId id = 0;  // of the event waiting in it; 0 while free
-    std::size_t position = 0;  // of its entry in the heap
   };
 
   static std::size_t slot_of(EventId id) { return static_cast<std::size_t>(id & kSlotMask); }
-  void place(std::size_t position, const Entry& entry);
+  // A free slot for an event at `when`, and the event's entry for it in the heap.
+  std::size_t claim(Cycles& when);
+  EventId enqueue(Cycles when, std::size_t slot);
   void sift_up(std::size_t position, Entry entry);
   void sift_down(std::size_t position, Entry entry);
   void remove(std::size_t position);

@@ -167,6 +167,7 @@ void TmrModel::restart(int channel) {
   }
   ch.rate_hz = static_cast<std::uint64_t>(std::llround(ccm_.root_hz(ClockRoot::Ipg))) >> (pcs - 8);
   if (ch.rate_hz == 0) return;
+  ch.cycles_per_count = kCoreClockHz % ch.rate_hz == 0 ? kCoreClockHz / ch.rate_hz : 0;
   ch.counting = true;
   ch.anchor = counters.machine.now();
   ch.counts = 0;
@@ -190,8 +191,15 @@ void TmrModel::Counters::schedule(int channel) {
       std::min({distance(cntr, static_cast<std::uint16_t>(reg(bank, channel, kComp1))),
                 distance(cntr, static_cast<std::uint16_t>(reg(bank, channel, kComp2))), std::uint64_t{0x10000u} - cntr});
   ch.due = ch.counts + steps;
-  ch.event = machine.scheduler().schedule_at(ch.anchor + cycles_for(ch.due, ch.rate_hz),
-                                             [this, channel] { on_event(channel); });
+  // A whole number of clocks a count spares the division.
+  Cycles offset;
+  if (ch.cycles_per_count == 0 || __builtin_mul_overflow(ch.due, ch.cycles_per_count, &offset)) {
+    offset = cycles_for(ch.due, ch.rate_hz);
+  }
+  ch.event = machine.scheduler().schedule_at(
+      ch.anchor + offset,
+      [](void* counters, std::uintptr_t c) { static_cast<Counters*>(counters)->on_event(static_cast<int>(c)); }, this,
+      static_cast<std::uintptr_t>(channel));
 }
 
 void TmrModel::Counters::on_event(int channel) {

@@ -54,6 +54,7 @@ class TmrModel : public BankModel {
     bool counting = false;
     Cycles anchor = 0;
     std::uint64_t rate_hz = 0;
+    Cycles cycles_per_count = 0;  // when a count takes a whole number of core clocks, else 0
     std::uint64_t counts = 0;
     std::uint64_t due = 0;
     Scheduler::EventId event = 0;
