@@ -42,8 +42,10 @@ std::size_t Scheduler::claim(Cycles& when) {
 Scheduler::EventId Scheduler::enqueue(Cycles when, std::size_t slot) {
   const EventId id = (next_serial_++ << kSlotBits) | slot;
   slots_[slot].id = id;
-  heap_.emplace_back();
-  sift_up(heap_.size() - 1, Entry{when, id});
+  const Entry entry{when, id};
+  auto position = queue_.end();
+  while (position != queue_.begin() && (position - 1)->before(entry)) --position;
+  queue_.insert(position, entry);
   refresh_next();
   return id;
 }
@@ -51,18 +53,16 @@ Scheduler::EventId Scheduler::enqueue(Cycles when, std::size_t slot) {
 void Scheduler::cancel(EventId id) {
   const std::size_t slot = slot_of(id);
   if (id == 0 || slot >= slots_.size() || slots_[slot].id != id) return;
-  // Rare, and few events wait: the entry is searched for rather than tracked through each move.
-  const auto entry = std::find_if(heap_.begin(), heap_.end(), [id](const Entry& e) { return e.id == id; });
-  remove(static_cast<std::size_t>(entry - heap_.begin()));
+  queue_.erase(std::find_if(queue_.begin(), queue_.end(), [id](const Entry& e) { return e.id == id; }));
   release(slot);
   refresh_next();
 }
 
 void Scheduler::advance_to(Cycles when) {
   settle_ahead();
-  while (!heap_.empty() && heap_.front().when <= when) {
-    const Entry first = heap_.front();
-    remove(0);
+  while (!queue_.empty() && queue_.back().when <= when) {
+    const Entry first = queue_.back();
+    queue_.pop_back();
     // Out of its slot first: the action may schedule events, and the slots may move.
     const std::size_t slot = slot_of(first.id);
     const Callback callback = slots_[slot].callback;
@@ -80,45 +80,6 @@ void Scheduler::advance_to(Cycles when) {
     }
   }
   if (when > now_) now_ = when;
-}
-
-// The heap is walked through its data pointer: an index into the vector costs the sanitizer's
-// checks at every step.
-void Scheduler::sift_up(std::size_t position, Entry entry) {
-  Entry* const heap = heap_.data();
-  while (position > 0) {
-    const std::size_t parent = (position - 1) / 2;
-    if (!entry.before(heap[parent])) break;
-    heap[position] = heap[parent];
-    position = parent;
-  }
-  heap[position] = entry;
-}
-
-void Scheduler::sift_down(std::size_t position, Entry entry) {
-  Entry* const heap = heap_.data();
-  const std::size_t size = heap_.size();
-  for (;;) {
-    std::size_t child = 2 * position + 1;
-    if (child >= size) break;
-    if (child + 1 < size && heap[child + 1].before(heap[child])) ++child;
-    if (!heap[child].before(entry)) break;
-    heap[position] = heap[child];
-    position = child;
-  }
-  heap[position] = entry;
-}
-
-// Fills the hole with the last entry, which then moves up or down to its place.
-void Scheduler::remove(std::size_t position) {
-  const Entry last = heap_.back();
-  heap_.pop_back();
-  if (position == heap_.size()) return;
-  if (position > 0 && last.before(heap_[(position - 1) / 2])) {
-    sift_up(position, last);
-  } else {
-    sift_down(position, last);
-  }
 }
 
 void Scheduler::release(std::size_t slot) {

@@ -5,10 +5,12 @@
 // Events due at the same clock run in the order they were scheduled, so every run with the same
 // inputs takes the same course.
 //
-// The queue is a binary heap of (time, id) entries; an event's action waits in a slot that is
-// used again once the event has run or been cancelled, so a steady run allocates nothing. An
-// event's id names its slot and grows with each event scheduled, which makes it unique for the
-// life of the scheduler and orders events of equal time.
+// The queue is a vector of (time, id) entries sorted latest first: the next event is taken from
+// its back, and a new one is placed by a search from the back, where the events that recur at a
+// high rate go. Few events wait at once. An event's action waits in a slot that is used again
+// once the event has run or been cancelled, so a steady run allocates nothing. An event's id
+// names its slot and grows with each event scheduled, which makes it unique for the life of the
+// scheduler and orders events of equal time.
 #pragma once
 
 #include <cstddef>
@@ -35,7 +37,7 @@ class Scheduler {
 
   Cycles now() const { return now_; }
   Cycles next_event_time() const { return next_due_; }
-  bool has_events() const { return !heap_.empty(); }
+  bool has_events() const { return !queue_.empty(); }
 
   // Schedules `action` at `when` (never in the past); returns a handle for cancel().
   EventId schedule_at(Cycles when, Action action);
@@ -91,21 +93,18 @@ class Scheduler {
   };
 
   static std::size_t slot_of(EventId id) { return static_cast<std::size_t>(id & kSlotMask); }
-  // A free slot for an event at `when`, and the event's entry for it in the heap.
+  // A free slot for an event at `when`, and the event's entry for it in the queue.
   std::size_t claim(Cycles& when);
   EventId enqueue(Cycles when, std::size_t slot);
-  void sift_up(std::size_t position, Entry entry);
-  void sift_down(std::size_t position, Entry entry);
-  void remove(std::size_t position);
   void release(std::size_t slot);
-  void refresh_next() { next_due_ = heap_.empty() ? kNever : heap_.front().when; }
+  void refresh_next() { next_due_ = queue_.empty() ? kNever : queue_.back().when; }
 
   Settle settle_ = nullptr;
   void* party_ = nullptr;
   Cycles now_ = 0;
   Cycles next_due_ = kNever;
   EventId next_serial_ = 1;
-  std::vector<Entry> heap_;
+  std::vector<Entry> queue_;  // latest first
   std::vector<Slot> slots_;
   std::vector<std::size_t> free_slots_;
 };

@@ -51,6 +51,7 @@ struct QueueCase {
   std::vector<int> cancelled;      // cancelled before the run, in this order (repeats allowed)
 };
 
+// Every other event is a plain call-back: both kinds share one order.
 TEST(Scheduler, EqualTimesKeepTheirOrderAndCancelledEventsNeverRun) {
   const std::vector<QueueCase> cases = {
       {"all at one clock", {5, 5, 5, 5, 5}, {}},
@@ -69,7 +70,14 @@ TEST(Scheduler, EqualTimesKeepTheirOrderAndCancelledEventsNeverRun) {
     std::vector<int> ran;
     std::vector<sim::Scheduler::EventId> ids;
     for (std::size_t i = 0; i < c.times.size(); ++i) {
-      ids.push_back(s.schedule_at(c.times[i], [&ran, i] { ran.push_back(static_cast<int>(i)); }));
+      if (i % 2 == 0) {
+        ids.push_back(s.schedule_at(c.times[i], [&ran, i] { ran.push_back(static_cast<int>(i)); }));
+      } else {
+        ids.push_back(s.schedule_at(
+            c.times[i],
+            [](void* list, std::uintptr_t n) { static_cast<std::vector<int>*>(list)->push_back(static_cast<int>(n)); },
+            &ran, i));
+      }
     }
     for (const int i : c.cancelled) s.cancel(ids[static_cast<std::size_t>(i)]);
     s.advance_to(100);
