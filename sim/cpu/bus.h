@@ -38,9 +38,16 @@ class AccessLog {
  public:
   using Sink = std::function<void(const Access&)>;
 
-  void set_recording(bool on) { recording_ = on; }
-  void set_sink(Sink sink) { sink_ = std::move(sink); }
-  bool active() const { return recording_ || sink_ != nullptr; }
+  void set_recording(bool on) {
+    recording_ = on;
+    active_ = recording_ || sink_ != nullptr;
+  }
+  void set_sink(Sink sink) {
+    sink_ = std::move(sink);
+    active_ = recording_ || sink_ != nullptr;
+  }
+  // Asked on every access: kept as one flag.
+  bool active() const { return active_; }
 
   void add(const Access& access) {
     if (recording_) entries_.push_back(access);
@@ -51,6 +58,7 @@ class AccessLog {
 
  private:
   bool recording_ = false;
+  bool active_ = false;
   Sink sink_;
   std::vector<Access> entries_;
 };
