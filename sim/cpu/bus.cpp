@@ -19,7 +19,7 @@ void Bus::attach(std::uint32_t base, std::uint32_t size, Model& model, std::uint
   }
   ranges_.push_back(Range{base, size, &model, origin});
   std::sort(ranges_.begin(), ranges_.end(), [](const Range& a, const Range& b) { return a.base < b.base; });
-  last_ = nullptr;
+  last_ = Range{0, 0, nullptr, 0};
 }
 
 Bus::Target Bus::search(std::uint32_t address) const {
@@ -28,7 +28,7 @@ Bus::Target Bus::search(std::uint32_t address) const {
   if (it == ranges_.begin()) return Target{nullptr, 0};
   --it;
   if (address - it->base >= it->size) return Target{nullptr, 0};
-  last_ = &*it;
+  last_ = *it;
   return Target{it->model, address - it->origin};
 }
 

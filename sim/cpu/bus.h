@@ -78,7 +78,7 @@ class Bus {
   // The model that owns `address`, or a null model if none does. Accesses come in runs to one
   // block, so the last range found is tried first.
   Target find(std::uint32_t address) const {
-    if (last_ != nullptr && address - last_->base < last_->size) return Target{last_->model, address - last_->origin};
+    if (address - last_.base < last_.size) return Target{last_.model, address - last_.origin};
     return search(address);
   }
 
@@ -92,7 +92,7 @@ class Bus {
   Target search(std::uint32_t address) const;
 
   std::vector<Range> ranges_;  // sorted by base
-  mutable const Range* last_ = nullptr;
+  mutable Range last_{0, 0, nullptr, 0};  // a copy, read without a step through a pointer; empty at first
 };
 
 }  // namespace sim

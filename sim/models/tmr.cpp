@@ -220,10 +220,13 @@ void TmrModel::Counters::on_event(int channel) {
   schedule(channel);
 }
 
-// The line is high while any channel raises it; only `channel`'s flags or enables changed.
+// The line is high while any channel raises it; only `channel`'s flags or enables changed. The
+// line moves only when the set of raising channels does.
 void TmrModel::Counters::update_line(int channel) {
   const unsigned bit = 1u << channel;
-  raising = raises(bank, channel) ? raising | bit : raising & ~bit;
+  const unsigned now_raising = raises(bank, channel) ? raising | bit : raising & ~bit;
+  if (now_raising == raising) return;
+  raising = now_raising;
   machine.cpu().set_irq_line(kTmr4Irq, raising != 0);
 }
 
