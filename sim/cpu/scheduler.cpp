@@ -24,9 +24,9 @@ Scheduler::EventId Scheduler::schedule_at(Cycles when, Callback callback, void* 
 std::size_t Scheduler::claim(Cycles& when) {
   if (when < now_) when = now_;
   if (when < next_due_) settle_ahead();
-  if (!free_slots_.empty()) {
-    const std::size_t slot = free_slots_.back();
-    free_slots_.pop_back();
+  if (free_ != kNoSlot) {
+    const std::size_t slot = free_;
+    free_ = slots_[slot].next_free;
     return slot;
   }
   const std::size_t slot = slots_.size();
@@ -89,7 +89,8 @@ void Scheduler::release(std::size_t slot) {
     slots_[slot].callback = nullptr;
   }
   slots_[slot].id = 0;
-  free_slots_.push_back(slot);
+  slots_[slot].next_free = free_;
+  free_ = slot;
 }
 
 }  // namespace sim

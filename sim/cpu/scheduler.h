@@ -78,6 +78,7 @@ class Scheduler {
  private:
   static constexpr int kSlotBits = 20;
   static constexpr EventId kSlotMask = (EventId{1} << kSlotBits) - 1;
+  static constexpr std::size_t kNoSlot = std::numeric_limits<std::size_t>::max();
 
   struct Entry {
     Cycles when;
@@ -90,6 +91,7 @@ class Scheduler {
     void* party = nullptr;
     std::uintptr_t argument = 0;
     EventId id = 0;  // of the event waiting in it; 0 while free
+    std::size_t next_free = 0;  // while free: the slot freed before it
   };
 
   static std::size_t slot_of(EventId id) { return static_cast<std::size_t>(id & kSlotMask); }
@@ -106,7 +108,7 @@ class Scheduler {
   EventId next_serial_ = 1;
   std::vector<Entry> queue_;  // latest first
   std::vector<Slot> slots_;
-  std::vector<std::size_t> free_slots_;
+  std::size_t free_ = kNoSlot;  // the slot freed last, first of a list through next_free
 };
 
 }  // namespace sim
