@@ -50,10 +50,11 @@ class Bytes {
 bool ElfImage::load(const std::string& path, std::string& error) {
   FileRead read = read_regular_file(path, kMaxElfBytes);
   if (!read) {
-    error = read.failure == FileRead::Failure::NotRegular ? path + " is not a regular file"
-            : read.failure == FileRead::Failure::TooLarge
-                ? path + " is larger than the " + std::to_string(kMaxElfBytes >> 20) + " MiB a program's ELF file may hold"
-                : "cannot read " + path + ": " + read.reason();
+    error =
+        read.failure == FileRead::Failure::NotRegular ? path + " is not a regular file"
+        : read.failure == FileRead::Failure::TooLarge
+            ? path + " is larger than the " + std::to_string(kMaxElfBytes >> 20) + " MiB a program's ELF file may hold"
+            : "cannot read " + path + ": " + read.reason();
     return false;
   }
   const Bytes file(std::move(read.bytes));

@@ -11,7 +11,7 @@ namespace sim {
 struct FileRead {
   enum class Failure { None, Open, NotRegular, TooLarge, Read };
   Failure failure = Failure::None;
-  int error = 0;               // errno of a failed open or read
+  int error = 0;  // errno of a failed open or read
   std::vector<unsigned char> bytes;
 
   explicit operator bool() const { return failure == Failure::None; }

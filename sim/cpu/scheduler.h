@@ -9,8 +9,8 @@
 // its back, and a new one is placed by a search from the back, where the events that recur at a
 // high rate go. Few events wait at once. An event's action waits in a slot that is used again
 // once the event has run or been cancelled, so a steady run allocates nothing. An event's id
-// names its slot and grows with each event scheduled, which makes it unique for the life of the
-// scheduler and orders events of equal time.
+// names its slot and grows with each event scheduled, which makes it unique over 2^44 events (far
+// more than a run schedules) and orders events of equal time.
 #pragma once
 
 #include <cstddef>

@@ -169,7 +169,8 @@ std::optional<std::vector<TouchAction>> parse_touch_script(std::string_view text
                std::to_string(actions.back().ms) + " ms";
       action.reset();
     }
-    const bool moves_finger = action && action->kind != TouchAction::Kind::Points && action->kind != TouchAction::Kind::Nack;
+    const bool moves_finger =
+        action && action->kind != TouchAction::Kind::Points && action->kind != TouchAction::Kind::Nack;
     if (moves_finger && drag_line != 0 && action->ms < drag_end_ms) {
       reason = "the finger is still in the drag of line " + std::to_string(drag_line) + " until " +
                std::to_string(drag_end_ms) + " ms";
