@@ -37,11 +37,13 @@ struct LCD_API_COLOR_CONV;
 extern const GUI_DEVICE_API GUIDRV_Lin32Api;
 inline constexpr const GUI_DEVICE_API* GUIDRV_LIN_32 = &GUIDRV_Lin32Api;
 
-// Colour value and pixel word are the same 0xAARRGGBB (index mask 0xFFFFFFFF).
+// Colour value and pixel word are the same 0xAARRGGBB (index mask 0xFFFFFFFF); the one
+// conversion the library has.
 extern const LCD_API_COLOR_CONV GUICC_8888Api;
 inline constexpr const LCD_API_COLOR_CONV* GUICC_8888 = &GUICC_8888Api;
 
-// A device for the layer (only layer 0 exists), from the pool; nullptr when it has no room.
+// A device for the layer (only layer 0 exists) with the conversion GUICC_8888, from the pool;
+// nullptr when it has no room.
 GUI_DEVICE* GUI_DEVICE_CreateAndLink(const GUI_DEVICE_API* pDeviceAPI,
                                      const LCD_API_COLOR_CONV* pColorConvAPI, std::uint16_t Flags,
                                      int LayerIndex);

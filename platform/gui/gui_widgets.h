@@ -24,7 +24,9 @@ GUI_WIDGET_CREATE_FUNC WINDOW_CreateIndirect;
 // ---- IMAGE ----------------------------------------------------------------------------------
 
 // Transparent: draws its bitmap or BMP file at its top-left corner, what lies beneath shows
-// through elsewhere. Bitmap and file are referenced in place.
+// through elsewhere. Bitmap and file are referenced in place, their pixels taken not to change
+// while the image shows them: where its bitmap covers it with opaque pixels, what lies beneath
+// is not drawn.
 WM_HWIN IMAGE_CreateEx(int x0, int y0, int xSize, int ySize, WM_HWIN hParent,
                        std::uint32_t WinFlags, int ExFlags, int Id);
 GUI_WIDGET_CREATE_FUNC IMAGE_CreateIndirect;

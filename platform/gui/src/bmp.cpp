@@ -3,6 +3,7 @@
 // against the file's size before anything is read.
 #include "gui/src/bmp.h"
 
+#include "gui/src/display.h"
 #include "gui/src/draw.h"
 
 // ---- types ----------------------------------------------------------------------------------
@@ -92,11 +93,16 @@ void draw_bmp(const std::uint8_t* file, std::uint32_t size, int x0, int y0) {
   if (!read_layout(file, size, l)) return;
   const Rect placed = draw::to_screen({x0, y0, x0 + l.width - 1, y0 + l.height - 1});
   const Rect r = draw::clipped(placed);
+  if (r.empty()) return;
+  const Rows rows = display::rows();
+  if (rows.first == nullptr) return;
+  // Every colour of a file is opaque: each replaces the pixel beneath.
   for (int y = r.y0; y <= r.y1; ++y) {
     const int line = y - placed.y0;
     const std::uint8_t* row =
         l.rows + std::size_t(l.bottomUp ? l.height - 1 - line : line) * l.stride;
-    for (int x = r.x0; x <= r.x1; ++x) draw::blend_pixel(x, y, colour_at(l, row, x - placed.x0));
+    std::uint32_t* out = rows.at(y);
+    for (int x = r.x0; x <= r.x1; ++x) out[x] = colour_at(l, row, x - placed.x0);
   }
 }
 

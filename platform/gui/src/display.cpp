@@ -21,10 +21,10 @@ constinit GUI_DEVICE* s_top = nullptr;
 GUI_DEVICE* GUI_DEVICE_CreateAndLink(const GUI_DEVICE_API* pDeviceAPI,
                                      const LCD_API_COLOR_CONV* pColorConvAPI, std::uint16_t,
                                      int LayerIndex) {
-  if (pDeviceAPI == nullptr || pColorConvAPI == nullptr || LayerIndex != 0) return nullptr;
+  if (pDeviceAPI == nullptr || pColorConvAPI != GUICC_8888 || LayerIndex != 0) return nullptr;
   void* block = gui::pool::alloc(sizeof(GUI_DEVICE));
   if (block == nullptr) return nullptr;
-  s_top = new (block) GUI_DEVICE{s_top, pDeviceAPI, pColorConvAPI, nullptr, LayerIndex};
+  s_top = new (block) GUI_DEVICE{s_top, pDeviceAPI, nullptr, LayerIndex};
   return s_top;
 }
 
@@ -52,19 +52,14 @@ Rect screen() { return s_top ? s_top->pDeviceAPI->pfGetRect(s_top) : Rect{0, 0, 
 void fill(const Rect& r, GUI_COLOR color) {
   if (s_top && !r.empty()) {
     multibuf::note_drawing();
-    s_top->pDeviceAPI->pfFillRect(s_top, r, s_top->pColorConvAPI->pfColor2Index(color));
+    s_top->pDeviceAPI->pfFillRect(s_top, r, color);
   }
 }
 
-void set_pixel(int x, int y, GUI_COLOR color) {
-  if (s_top == nullptr) return;
+Rows rows() {
+  if (s_top == nullptr) return {nullptr, 0};
   multibuf::note_drawing();
-  s_top->pDeviceAPI->pfSetPixel(s_top, x, y, s_top->pColorConvAPI->pfColor2Index(color));
-}
-
-GUI_COLOR get_pixel(int x, int y) {
-  return s_top ? s_top->pColorConvAPI->pfIndex2Color(s_top->pDeviceAPI->pfGetPixel(s_top, x, y))
-               : 0;
+  return s_top->pDeviceAPI->pfGetRows(s_top);
 }
 
 void select_buffer(int index) {

@@ -25,18 +25,6 @@ constinit Context s_context{kNothing, 0, 0, kDefaultBkColor};
 // The font text would be drawn in; no operation of this library draws text.
 constinit const GUI_FONT* s_defaultFont = &GUI_Font6x8;
 
-// ---- local functions ------------------------------------------------------------------------
-
-GUI_COLOR mix(GUI_COLOR fg, GUI_COLOR bg, unsigned alpha) {
-  GUI_COLOR out = 0xFF000000u;
-  for (unsigned shift = 0; shift < 24; shift += 8) {
-    const unsigned f = (fg >> shift) & 0xFFu;
-    const unsigned b = (bg >> shift) & 0xFFu;
-    out |= ((f * alpha + b * (255u - alpha) + 127u) / 255u) << shift;
-  }
-  return out;
-}
-
 }  // namespace
 
 // ---- exported variables ---------------------------------------------------------------------
@@ -66,12 +54,6 @@ void begin_paint(const Rect& clip, int xOrg, int yOrg) {
 Rect to_screen(const Rect& r) { return r.moved(s_context.xOrg, s_context.yOrg); }
 
 Rect clipped(const Rect& screenRect) { return intersection(screenRect, s_context.clip); }
-
-void blend_pixel(int x, int y, GUI_COLOR color) {
-  const unsigned alpha = color >> 24;
-  if (alpha == 0) return;
-  display::set_pixel(x, y, alpha == 0xFFu ? color : mix(color, display::get_pixel(x, y), alpha));
-}
 
 void fill_rect(int x0, int y0, int x1, int y1, GUI_COLOR color) {
   display::fill(clipped(to_screen({x0, y0, x1, y1})), color);

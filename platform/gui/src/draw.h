@@ -15,10 +15,6 @@ void begin_paint(const Rect& clip, int xOrg, int yOrg);
 Rect to_screen(const Rect& r);
 Rect clipped(const Rect& screenRect);
 
-// A colour weighed by its alpha against the pixel beneath (screen coordinates inside the clip):
-// alpha 0 leaves the pixel, 0xFF replaces it.
-void blend_pixel(int x, int y, GUI_COLOR color);
-
 // Window coordinates, clipped; colours are written as they are.
 void fill_rect(int x0, int y0, int x1, int y1, GUI_COLOR color);
 void frame(int x0, int y0, int x1, int y1, GUI_COLOR topLeft, GUI_COLOR bottomRight);

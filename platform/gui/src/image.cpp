@@ -1,5 +1,6 @@
 // The IMAGE widget: a transparent window showing a bitmap or a BMP file at its top-left corner.
 #include "gui/gui_widgets.h"
+#include "gui/src/bitmap.h"
 #include "gui/src/bmp.h"
 #include "gui/src/wm.h"
 
@@ -9,10 +10,13 @@ using namespace gui::wm;
 
 namespace {
 
+enum class Opacity : std::uint8_t { unknown, opaque, mixed };
+
 struct Image : Window {
   const GUI_BITMAP* bitmap;
   const std::uint8_t* bmp;
   std::uint32_t bmpSize;
+  Opacity opacity;  // of the bitmap over the window's area, found out at the first asking
 };
 
 // ---- local functions ------------------------------------------------------------------------
@@ -28,7 +32,19 @@ void image_proc(Window* window, WM_MESSAGE* msg) {
   }
 }
 
-constexpr WindowClass kImageClass{image_proc, kTransparent};
+// A bitmap whose opaque pixels cover the whole window hides what lies beneath.
+bool image_opaque(Window* window) {
+  auto* image = static_cast<Image*>(window);
+  if (image->bitmap == nullptr) return false;
+  if (image->opacity == Opacity::unknown) {
+    image->opacity = gui::opaque_over(*image->bitmap, window->width(), window->height())
+                         ? Opacity::opaque
+                         : Opacity::mixed;
+  }
+  return image->opacity == Opacity::opaque;
+}
+
+constexpr WindowClass kImageClass{image_proc, kTransparent, image_opaque};
 
 WM_HWIN create_image(const CreateArgs& args) { return handle(create<Image>(kImageClass, args)); }
 
@@ -41,6 +57,7 @@ void show(WM_HWIN hObj, const GUI_BITMAP* bitmap, const std::uint8_t* bmp, std::
   image->bitmap = bitmap;
   image->bmp = bmp;
   image->bmpSize = bmpSize;
+  image->opacity = Opacity::unknown;
   invalidate(image);
 }
 

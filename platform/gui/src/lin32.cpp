@@ -37,11 +37,6 @@ std::uint32_t* buffer(const Lin32& s, int index) {
   return s.vram + buffer_words(s) * std::size_t(index);
 }
 
-std::uint32_t* pixel(GUI_DEVICE* device, int x, int y) {
-  const Lin32& s = *state(device);
-  return buffer(s, s.buffer) + std::size_t(y) * std::size_t(s.vxSize) + std::size_t(x);
-}
-
 bool drawable(const GUI_DEVICE* device) {
   const Lin32* s = state(device);
   return s != nullptr && s->vram != nullptr;
@@ -102,33 +97,37 @@ void copy_rect(GUI_DEVICE* device, int from, int to, const gui::Rect& r) {
   for (int y = r.y0; y <= r.y1; ++y, src += s.vxSize, dst += s.vxSize) std::memcpy(dst, src, bytes);
 }
 
-void fill_rect(GUI_DEVICE* device, const gui::Rect& r, LCD_PIXELINDEX index) {
-  if (!drawable(device)) return;
-  const auto stride = std::size_t(state(device)->vxSize);
-  std::uint32_t* row = pixel(device, r.x0, r.y0);
-  for (int y = r.y0; y <= r.y1; ++y, row += stride) {
-    for (int i = 0; i <= r.x1 - r.x0; ++i) row[i] = index;
+gui::Rows get_rows(GUI_DEVICE* device) {
+  if (!drawable(device)) return {nullptr, 0};
+  const Lin32& s = *state(device);
+  return {buffer(s, s.buffer), std::size_t(s.vxSize)};
+}
+
+// Four words a step: a fill's rows are long.
+void fill_row(std::uint32_t* p, std::size_t n, std::uint32_t color) {
+  for (; n >= 4; n -= 4, p += 4) {
+    p[0] = color;
+    p[1] = color;
+    p[2] = color;
+    p[3] = color;
   }
+  for (; n > 0; --n) *p++ = color;
 }
 
-void set_pixel(GUI_DEVICE* device, int x, int y, LCD_PIXELINDEX index) {
-  if (drawable(device)) *pixel(device, x, y) = index;
+void fill_rect(GUI_DEVICE* device, const gui::Rect& r, GUI_COLOR color) {
+  const gui::Rows rows = get_rows(device);
+  if (rows.first == nullptr) return;
+  const auto width = std::size_t(r.x1 - r.x0 + 1);
+  for (int y = r.y0; y <= r.y1; ++y) fill_row(rows.at(y) + r.x0, width, color);
 }
-
-LCD_PIXELINDEX get_pixel(GUI_DEVICE* device, int x, int y) {
-  return drawable(device) ? *pixel(device, x, y) : 0;
-}
-
-LCD_PIXELINDEX same_index(GUI_COLOR color) { return color; }
-GUI_COLOR same_color(LCD_PIXELINDEX index) { return index; }
 
 }  // namespace
 
 // ---- exported variables ---------------------------------------------------------------------
 
 const GUI_DEVICE_API GUIDRV_Lin32Api = {
-    set_size,    set_vsize, set_vram,  get_rect,  select_buffer,
-    copy_buffer, copy_rect, fill_rect, set_pixel, get_pixel,
+    set_size,    set_vsize, set_vram,  get_rect, select_buffer,
+    copy_buffer, copy_rect, fill_rect, get_rows,
 };
 
-const LCD_API_COLOR_CONV GUICC_8888Api = {same_index, same_color};
+const LCD_API_COLOR_CONV GUICC_8888Api = {};

@@ -14,7 +14,7 @@ void window_proc(Window* window, WM_MESSAGE* msg) {
   to_callback(window, msg);
 }
 
-constexpr WindowClass kWindowClass{window_proc, 0};
+constexpr WindowClass kWindowClass{window_proc, kPaintCallsBack};
 
 }  // namespace
 

@@ -15,10 +15,12 @@ namespace gui::wm {
 struct Window;
 
 // What makes a kind of window: its message handler (nullptr: the window's callback gets every
-// message) and the flags every window of the kind has.
+// message), the flags every window of the kind has and, for a transparent kind, whether a
+// window's paint covers its whole area with opaque pixels after all (nullptr: never).
 struct WindowClass {
   void (*proc)(Window* window, WM_MESSAGE* msg);
   std::uint16_t flags;
+  bool (*opaque)(Window* window) = nullptr;
 };
 
 enum Flag : std::uint16_t {
@@ -26,6 +28,7 @@ enum Flag : std::uint16_t {
   kTransparent = 1u << 1,  // its paint leaves parts of its area to what lies beneath
   kFocusable = 1u << 2,    // a press gives it the focus
   kEnded = 1u << 3,        // deleted at the start of the next outermost pass
+  kPaintCallsBack = 1u << 4,  // its paint passes WM_PAINT on to the window's callback
 };
 
 // Children are stacked in creation order: firstChild is the lowest, each next lies above.

@@ -2,7 +2,8 @@
 // eight: an area inside another is dropped, one covering others replaces them, two are joined
 // when their bounding box is no larger than both apart, and on overflow the whole screen is
 // repainted. A pass paints each area from the topmost opaque window that covers all of it
-// upwards, so what lies beneath a transparent window is drawn first.
+// upwards, so what lies beneath a transparent window is drawn first; a transparent window that
+// paints all of the area opaque after all leaves nothing to draw beneath it.
 #include "gui/src/display.h"
 #include "gui/src/draw.h"
 #include "gui/src/multibuf.h"
@@ -15,6 +16,7 @@ namespace gui::wm {
 namespace {
 
 constexpr int kMaxAreas = 8;
+constexpr Rect kNothing{0, 0, -1, -1};
 
 struct Areas {
   Rect area[kMaxAreas];
@@ -55,16 +57,29 @@ void add(Rect r) {
   s_invalid.area[s_invalid.count++] = r;
 }
 
+// Only draws: its paint reaches no callback of the application.
+bool only_draws(const Window* w) { return !(w->flags & kPaintCallsBack) || w->cb == nullptr; }
+
+bool covers(Window* w) {
+  return !(w->flags & kTransparent) || (w->cls->opaque != nullptr && w->cls->opaque(w));
+}
+
 void paint_area(const Rect& area) {
-  Window* base = nullptr;
+  Window* base = nullptr;   // the topmost opaque window over all of the area
+  Window* cover = nullptr;  // the topmost window that paints all of it opaque
   for_each_visible(area, [&](Window* w, const Rect& clip) {
-    if (!(w->flags & kTransparent) && clip == area) base = w;
+    if (clip != area || !covers(w)) return;
+    cover = w;
+    if (!(w->flags & kTransparent)) base = w;
   });
   bool painting = base == nullptr;
+  bool covered = cover != nullptr;
   for_each_visible(area, [&](Window* w, const Rect& clip) {
     painting = painting || w == base;
-    if (!painting) return;
-    draw::begin_paint(clip, w->x0, w->y0);
+    covered = covered && w != cover;
+    if (!painting || (covered && only_draws(w))) return;
+    // Beneath the cover a callback still gets its paint, with nothing left to draw on.
+    draw::begin_paint(covered ? kNothing : clip, w->x0, w->y0);
     send(w, WM_PAINT);
   });
 }

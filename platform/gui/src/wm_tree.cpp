@@ -28,7 +28,7 @@ void desktop_proc(Window* window, WM_MESSAGE* msg) {
 }
 
 constexpr WindowClass kDesktopClass{desktop_proc, 0};
-constexpr WindowClass kPlainClass{nullptr, 0};
+constexpr WindowClass kPlainClass{nullptr, kPaintCallsBack};
 
 std::int16_t coordinate(long long value) {
   return static_cast<std::int16_t>(
