@@ -1,6 +1,7 @@
-// Bitmap pixels and their blending, scaled drawing at the carousel's magnifications, and the
-// BMP reader through an IMAGE widget.
+// Bitmap pixels and their blending, scaled drawing at the carousel's magnifications, drawn rows
+// against a pixel-by-pixel model, and the BMP reader through an IMAGE widget.
 #include <algorithm>
+#include <cstring>
 
 #include "gui_test.h"
 
@@ -103,6 +104,161 @@ TEST_F(GuiTest, DrawingInAPaintStaysInsideTheWindow) {
   EXPECT_EQ(shown_pixel(10 + 339, 10 + 83), kBlack);       // cleared
   EXPECT_EQ(shown_pixel(10 + 363, 10 + 83), kOutside);
   EXPECT_EQ(shown_pixel(10 + 362, 10 + 238), kOutside);
+}
+
+// ---- drawn rows against a pixel-by-pixel model --------------------------------------------
+
+// Every kind of 8888I word (opaque, fully and partly transparent) in a pattern that repeats in
+// no row and no column.
+std::vector<std::uint32_t> mixed_words(int width, int height) {
+  static constexpr std::uint32_t kStored[] = {0x00, 0xFF, 0x80, 0x01, 0xFE, 0x00, 0x3C};  // 255 - alpha
+  std::vector<std::uint32_t> words(std::size_t(width) * std::size_t(height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t n = std::uint32_t(x * 37 + y * 101 + 5) * 2654435761u;
+      words[std::size_t(y * width + x)] = kStored[(x + 3 * y) % 7] << 24 | (n >> 8);
+    }
+  }
+  return words;
+}
+
+// What lies beneath, different in every pixel, its alpha byte too.
+std::uint32_t beneath(int x, int y) { return std::uint32_t(x * 7919 + y * 104729 + 1) * 2246822519u; }
+
+// The word laid over a pixel as the library's contract says, one channel at a time.
+std::uint32_t model_over(std::uint32_t word, std::uint32_t under) {
+  const std::uint32_t alpha = 255u - (word >> 24);
+  if (alpha == 0) return under;
+  const std::uint32_t channels[3] = {word & 0xFFu, (word >> 8) & 0xFFu, (word >> 16) & 0xFFu};
+  std::uint32_t out = 0xFF000000u;
+  for (int c = 0; c < 3; ++c) {
+    const std::uint32_t u = (under >> (16 - 8 * c)) & 0xFFu;
+    out |= (channels[c] * alpha + u * (255u - alpha) + 127u) / 255u << (16 - 8 * c);
+  }
+  return out;
+}
+
+struct Placing {
+  const char* what;
+  int width, height;  // the bitmap's
+  int x0, y0, xCenter, yCenter, xMag, yMag;
+};
+
+// The screen after the draw: each pixel of the scaled bitmap's area inside `clip` takes the
+// source pixel under its centre; `org` is the origin of the coordinates.
+std::vector<std::uint32_t> model_draw(const Placing& p, const std::vector<std::uint32_t>& words,
+                                      std::vector<std::uint32_t> screen, int screenWidth, int orgX,
+                                      int orgY, int cx0, int cy0, int cx1, int cy1) {
+  const long long width = std::min(1LL * p.width * p.xMag / 1000, 0x7FFFLL);
+  const long long height = std::min(1LL * p.height * p.yMag / 1000, 0x7FFFLL);
+  const long long left = orgX + p.x0 - 1LL * p.xCenter * p.xMag / 1000;
+  const long long top = orgY + p.y0 - 1LL * p.yCenter * p.yMag / 1000;
+  for (int y = cy0; y <= cy1; ++y) {
+    for (int x = cx0; x <= cx1; ++x) {
+      const long long dx = x - left, dy = y - top;
+      if (dx < 0 || dy < 0 || dx >= width || dy >= height) continue;
+      const long long sx = (2 * dx + 1) * 1000 / (2LL * p.xMag);
+      const long long sy = (2 * dy + 1) * 1000 / (2LL * p.yMag);
+      std::uint32_t& pixel = screen[std::size_t(y * screenWidth + x)];
+      pixel = model_over(words[std::size_t(sy * p.width + sx)], pixel);
+    }
+  }
+  return screen;
+}
+
+// 8888I read through a method of the application's own rather than the library's.
+GUI_COLOR pixel_by_hand(const GUI_BITMAP* bm, int x, int y) {
+  std::uint32_t word;
+  std::memcpy(&word, bm->pData + 4 * (y * bm->XSize + x), 4);
+  return (~word & 0xFF000000u) | (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16 & 0xFFu);
+}
+const GUI_BITMAP_METHODS kByHand = {pixel_by_hand};
+
+const Placing kPlacings[] = {
+    {"unscaled inside", 7, 5, 10, 10, 0, 0, 1000, 1000},
+    {"unscaled past the left and top edges", 7, 5, -3, -2, 0, 0, 1000, 1000},
+    {"unscaled past the right and bottom edges", 7, 5, 316, 45, 0, 0, 1000, 1000},
+    {"the carousel's smallest", 30, 20, 4, 3, 0, 0, 600, 600},
+    {"just below unscaled", 30, 20, 4, 3, 0, 0, 999, 999},
+    {"just above unscaled", 30, 20, 4, 3, 0, 0, 1001, 1001},
+    {"half", 31, 21, 4, 3, 0, 0, 500, 500},
+    {"double", 15, 11, 4, 3, 0, 0, 2000, 2000},
+    {"one and a half", 15, 11, 4, 3, 0, 0, 1500, 1500},
+    {"wider than one table of columns, cut at the right edge", 100, 9, 2, 1, 0, 0, 3500, 4900},
+    {"scaled past the left edge", 40, 9, -50, 0, 0, 0, 1500, 1000},
+    {"centred on its own point", 30, 20, 100, 20, 13, 7, 1700, 900},
+    {"one pixel at the largest magnification", 1, 1, 3, 4, 0, 0, 0x7FFFFFFF, 0x7FFFFFFF},
+    {"scaled to nothing", 30, 20, 4, 3, 0, 0, 33, 1000},
+};
+
+TEST_F(GuiTest, DrawnRowsHoldTheSourcePixelUnderEachCentreLaidOverWhatWasThere) {
+  constexpr int kWidth = 320, kHeight = 48;
+  for (const bool byHand : {false, true}) {
+    for (const Placing& p : kPlacings) {
+      SCOPED_TRACE(testing::Message() << p.what << (byHand ? ", through the application's method" : ""));
+      start(kWidth, kHeight);
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) panel().vram[std::size_t(y * kWidth + x)] = beneath(x, y);
+      }
+      const std::vector<std::uint32_t> before(panel().vram.begin(), panel().vram.begin() + kWidth * kHeight);
+      const std::vector<std::uint32_t> words = mixed_words(p.width, p.height);
+      GUI_BITMAP bm = bitmap_of(words, p.width);
+      if (byHand) bm.pMethods = &kByHand;
+      GUI_DrawBitmapEx(&bm, p.x0, p.y0, p.xCenter, p.yCenter, p.xMag, p.yMag);  // on the screen
+      const std::vector<std::uint32_t> expected =
+          model_draw(p, words, before, kWidth, 0, 0, 0, 0, kWidth - 1, kHeight - 1);
+      int wrong = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const std::uint32_t want = expected[std::size_t(y * kWidth + x)];
+          if (pixel(0, x, y) != want && wrong++ == 0) {
+            ADD_FAILURE() << "first at " << x << "," << y << ": " << std::hex << pixel(0, x, y) << " not " << want;
+          }
+        }
+      }
+      EXPECT_EQ(wrong, 0);
+    }
+  }
+}
+
+const GUI_BITMAP* s_mixed;
+const Placing* s_placing;
+
+void cb_mixed(WM_MESSAGE* msg) {
+  if (msg->MsgId != WM_PAINT) return;
+  GUI_ClearRect(0, 0, 59, 29);
+  const Placing& p = *s_placing;
+  GUI_DrawBitmapEx(s_mixed, p.x0, p.y0, p.xCenter, p.yCenter, p.xMag, p.yMag);
+}
+
+TEST_F(GuiTest, RowsDrawnInAPaintAreCutAtTheWindowsEdges) {
+  constexpr int kWidth = 100, kHeight = 50;
+  const Placing cases[] = {
+      {"unscaled over the top-left corner", 40, 20, -5, -6, 0, 0, 1000, 1000},
+      {"scaled over the bottom-right corner", 40, 20, 35, 17, 0, 0, 1300, 1100},
+      {"scaled over every edge", 40, 20, -9, -4, 0, 0, 2000, 2000},
+  };
+  for (const Placing& p : cases) {
+    SCOPED_TRACE(p.what);
+    start(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) panel().vram[std::size_t(y * kWidth + x)] = beneath(x, y);
+    }
+    std::vector<std::uint32_t> before(panel().vram.begin(), panel().vram.begin() + kWidth * kHeight);
+    const std::vector<std::uint32_t> words = mixed_words(p.width, p.height);
+    const GUI_BITMAP bm = bitmap_of(words, p.width);
+    s_mixed = &bm;
+    s_placing = &p;
+    WM_CreateWindowAsChild(20, 10, 60, 30, 0, WM_CF_SHOW, cb_mixed, 0);  // cleared to black
+    for (int y = 10; y < 40; ++y) std::fill_n(before.begin() + y * kWidth + 20, 60, kBlack);
+    GUI_Exec();
+    const std::vector<std::uint32_t> expected = model_draw(p, words, before, kWidth, 20, 10, 20, 10, 79, 39);
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) wrong += shown_pixel(x, y) != expected[std::size_t(y * kWidth + x)];
+    }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 // ---- BMP files ------------------------------------------------------------------------------

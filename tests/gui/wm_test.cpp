@@ -1,4 +1,5 @@
-// Painting: visibility, what lies beneath transparent windows, dialogs and their deletion.
+// Painting: visibility, what lies beneath transparent windows, what an opaque picture covers,
+// dialogs and their deletion.
 #include "gui_test.h"
 
 namespace gui_test {
@@ -58,6 +59,105 @@ TEST_F(GuiTest, WhatLiesBeneathATransparentImageIsRepaintedUnderIt) {
     GUI_Exec();
     EXPECT_EQ(shown_pixel(10, 10), 0xFFFF7F7Fu);
     EXPECT_EQ(shown_pixel(11, 10), kRed);
+  }
+}
+
+// ---- what an opaque picture covers ---------------------------------------------------------
+
+// Pixel formats of the application's own that count the pixels the library reads: a picture
+// drawn counts its pixels, one left undrawn counts none.
+int s_readsBeneath;   // of the image beneath the cover
+int s_readsByWindow;  // of the picture the window's callback draws
+int s_readsAbove;     // of the image above the cover
+int s_windowPaints;
+
+GUI_COLOR read_beneath(const GUI_BITMAP*, int, int) { return ++s_readsBeneath, 0x80FFFFFFu; }
+GUI_COLOR read_by_window(const GUI_BITMAP*, int, int) { return ++s_readsByWindow, 0x80FFFFFFu; }
+GUI_COLOR read_above(const GUI_BITMAP*, int, int) { return ++s_readsAbove, 0x80FFFFFFu; }
+const GUI_BITMAP_METHODS kReadBeneath = {read_beneath};
+const GUI_BITMAP_METHODS kReadByWindow = {read_by_window};
+const GUI_BITMAP_METHODS kReadAbove = {read_above};
+const std::uint8_t kNoData[4] = {};
+const GUI_BITMAP kBeneath = {40, 30, 160, 32, kNoData, nullptr, &kReadBeneath};
+const GUI_BITMAP kByWindow = {40, 30, 160, 32, kNoData, nullptr, &kReadByWindow};
+const GUI_BITMAP kAbove = {5, 5, 20, 32, kNoData, nullptr, &kReadAbove};
+
+void cb_draws(WM_MESSAGE* msg) {
+  if (msg->MsgId != WM_PAINT) return;
+  ++s_windowPaints;
+  GUI_DrawBitmap(&kByWindow, 0, 0);
+}
+
+struct Cover {
+  const char* what;
+  int width, height;  // of the bitmap; the image is 40 x 30
+  int x, y;           // a pixel of it
+  std::uint32_t word;  // the 8888I word there, the others opaque
+  bool covers;
+};
+
+TEST_F(GuiTest, AnImageWhoseBitmapCoversItOpaqueSparesThePaintingBeneathButNotTheCallbacks) {
+  const Cover cases[] = {
+      {"opaque, the image's size", 40, 30, 0, 0, 0x00123456u, true},
+      {"opaque, larger", 41, 31, 0, 0, 0x00123456u, true},
+      {"transparent only beyond the image's last column", 41, 30, 40, 29, 0xFF000000u, true},
+      {"transparent only beyond its last row", 40, 31, 39, 30, 0xFF000000u, true},
+      {"nearly opaque in the last column and row", 40, 30, 39, 29, 0x01123456u, false},
+      {"transparent in the first pixel", 40, 30, 0, 0, 0xFF000000u, false},
+      {"a column short", 39, 30, 0, 0, 0x00123456u, false},
+      {"a row short", 40, 29, 0, 0, 0x00123456u, false},
+  };
+  for (const Cover& c : cases) {
+    SCOPED_TRACE(c.what);
+    start();
+    std::vector<std::uint32_t> words(std::size_t(c.width * c.height), 0x00204060u);
+    words[std::size_t(c.y * c.width + c.x)] = c.word;
+    const GUI_BITMAP cover = bitmap_of(words, c.width);
+    const WM_HWIN window = WINDOW_CreateEx(10, 10, 40, 30, 0, WM_CF_SHOW, 0, 0, cb_draws);
+    IMAGE_SetBitmap(IMAGE_CreateEx(0, 0, 40, 30, window, WM_CF_SHOW, 0, 0), &kBeneath);
+    const WM_HWIN top = IMAGE_CreateEx(0, 0, 40, 30, window, WM_CF_SHOW, 0, 0);
+    IMAGE_SetBitmap(top, &cover);
+    IMAGE_SetBitmap(IMAGE_CreateEx(3, 3, 5, 5, window, WM_CF_SHOW, 0, 0), &kAbove);
+    GUI_Exec();
+    s_readsBeneath = s_readsByWindow = s_readsAbove = s_windowPaints = 0;
+    WM_InvalidateWindow(top);
+    GUI_Exec();
+    EXPECT_EQ(s_windowPaints, 1);  // its callback may do more than draw
+    EXPECT_EQ(s_readsByWindow, c.covers ? 0 : 40 * 30);
+    EXPECT_EQ(s_readsBeneath, c.covers ? 0 : 40 * 30);
+    EXPECT_EQ(s_readsAbove, 5 * 5);
+  }
+}
+
+TEST_F(GuiTest, WhatAnImageCoversFollowsItsBitmapAndItsVisibility) {
+  start();
+  const std::vector<std::uint32_t> opaque(40 * 30, 0x00204060u);
+  std::vector<std::uint32_t> mixed = opaque;
+  mixed[40 * 30 - 1] = kWordHalfWhite;
+  const GUI_BITMAP opaqueBm = bitmap_of(opaque, 40);
+  const GUI_BITMAP mixedBm = bitmap_of(mixed, 40);
+  const WM_HWIN window = WINDOW_CreateEx(10, 10, 40, 30, 0, WM_CF_SHOW, 0, 0, cb_draws);
+  IMAGE_SetBitmap(IMAGE_CreateEx(0, 0, 40, 30, window, WM_CF_SHOW, 0, 0), &kBeneath);
+  const WM_HWIN top = IMAGE_CreateEx(0, 0, 40, 30, window, WM_CF_SHOW, 0, 0);
+  const struct {
+    const char* what;
+    const GUI_BITMAP* bitmap;
+    bool shown;
+    bool covered;
+  } steps[] = {
+      {"opaque", &opaqueBm, true, true},
+      {"mixed", &mixedBm, true, false},
+      {"opaque again", &opaqueBm, true, true},
+      {"opaque, hidden", &opaqueBm, false, false},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    IMAGE_SetBitmap(top, step.bitmap);
+    if (!step.shown) WM_HideWindow(top);
+    WM_InvalidateWindow(window);
+    s_readsBeneath = 0;
+    GUI_Exec();
+    EXPECT_EQ(s_readsBeneath, step.covered ? 0 : 40 * 30);
   }
 }
 
