@@ -59,10 +59,11 @@ TEST(Pixels, An8888IWordIsPutAsTheColourItStandsFor) {
   } cases[] = {
       {0x00332211u, 0xFF112233u}, {0xFF332211u, 0x00112233u}, {0x01332211u, 0xFE112233u},
       {0xFE332211u, 0x01112233u}, {0x7FFFFFFFu, 0x80FFFFFFu}, {0x00000000u, 0xFF000000u},
+      {0xFF000000u, 0x00000000u},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(gui::pixels::from_8888i(c.word), c.color) << std::hex << c.word;
-    for (const std::uint32_t beneath : {0xFF000000u, 0xFF80C0FFu}) {
+    for (const std::uint32_t beneath : {0xFF000000u, 0xFF80C0FFu, 0x12345678u}) {
       std::uint32_t viaWord = beneath;
       std::uint32_t viaColour = beneath;
       gui::pixels::put_8888i(viaWord, c.word);

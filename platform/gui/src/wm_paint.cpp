@@ -57,9 +57,6 @@ void add(Rect r) {
   s_invalid.area[s_invalid.count++] = r;
 }
 
-// Only draws: its paint reaches no callback of the application.
-bool only_draws(const Window* w) { return !(w->flags & kPaintCallsBack) || w->cb == nullptr; }
-
 bool covers(Window* w) {
   return !(w->flags & kTransparent) || (w->cls->opaque != nullptr && w->cls->opaque(w));
 }
@@ -77,7 +74,7 @@ void paint_area(const Rect& area) {
   for_each_visible(area, [&](Window* w, const Rect& clip) {
     painting = painting || w == base;
     covered = covered && w != cover;
-    if (!painting || (covered && only_draws(w))) return;
+    if (!painting || (covered && !(w->flags & kPaintCallsBack))) return;
     // Beneath the cover a callback still gets its paint, with nothing left to draw on.
     draw::begin_paint(covered ? kNothing : clip, w->x0, w->y0);
     send(w, WM_PAINT);
