@@ -144,6 +144,47 @@ TEST(ArmMode, TouchScenarioShowsTheHostBuildsFramesInOrder) {
   ExpectSameFrames(dir / "host", dir / "arm");
 }
 
+// ---- the carousel's glide -------------------------------------------------------------------
+
+// When the panel switched to a --frames file, from its name (frame-0001-4412.345ms.png).
+double ShownMs(const fs::path& frame) {
+  const std::string name = frame.filename().string();
+  return std::stod(name.substr(name.rfind('-') + 1));
+}
+
+// A flick on the carousel from the about card past the light card: the glide carries the strip
+// on to the fan card. Its pace depends on where its first step falls between two refreshes: a
+// pass less than the step period after the last step finds nothing due and the GUI task sleeps
+// its 20 ticks, so even the host build glides at every second refresh after most polls. The
+// release here is taken by a poll after which the host build shows a frame at every refresh;
+// the flashed firmware must draw each of those frames in time for its refresh too.
+TEST(ArmMode, AFlickGlidesWithAFrameAtEveryRefreshOfThePanel) {
+  constexpr double kRefreshMs = 13.42;  // the panel's frame period at the boot ROM's pixel clock
+  const fs::path dir = Scratch("flick");
+  const long press = std::lround(std::ceil(VirtualMs(Simulate({"--arm", kFlashImage, "--until", "scheduler"})))) + 5775;
+  const long release = press + 150;
+  std::ofstream(dir / "flick.txt") << press << " press 330 210\n"
+                                   << press + 50 << " move 260 210\n"
+                                   << press + 100 << " move 190 210\n"
+                                   << release << " release\n";
+  const Outcome run = Simulate({"--arm", kFlashImage, "--touch-script", (dir / "flick.txt").string(), "--frames",
+                                (dir / "frames").string(), "--until", "ms:" + std::to_string(release + 500)});
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  // The glide's frames follow the touch poll that takes the release, at most 50 ms after it.
+  std::vector<double> glide;
+  for (const fs::path& frame : Frames(dir / "frames")) {
+    if (ShownMs(frame) > static_cast<double>(release + 50)) glide.push_back(ShownMs(frame));
+  }
+  // The last frame is the final move's: it lands the strip once the glide time is over and
+  // shows the fan screen.
+  ASSERT_GE(glide.size(), 3u);
+  glide.pop_back();
+  for (std::size_t i = 1; i < glide.size(); ++i) {
+    EXPECT_NEAR(glide[i] - glide[i - 1], kRefreshMs, 0.01) << "frame " << i << " of the glide, at " << glide[i] << " ms";
+  }
+  EXPECT_GE(glide.back() - glide.front(), 240.0) << "the glide's frames end early";
+}
+
 // ---- the loader, the summary, determinism ---------------------------------------------------
 
 TEST(ArmMode, LoaderMakesTheHostBuildsRegisterWritesInOrder) {
