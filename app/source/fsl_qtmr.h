@@ -87,11 +87,11 @@ void QTMR_EnableInterrupts(TMR_Type* base, qtmr_channel_selection_t channel, std
 // register accesses are left.
 inline void QTMR_ClearStatusFlags(TMR_Type* base, qtmr_channel_selection_t channel, std::uint32_t mask) {
   const auto bit = [mask](std::uint32_t flag, std::uint16_t b) { return (mask & flag) != 0u ? b : 0u; };
-  const auto sctrl = static_cast<std::uint16_t>(bit(kQTMR_CompareFlag, TMR_SCTRL_TCF_MASK) |
-                                                bit(kQTMR_OverflowFlag, TMR_SCTRL_TOF_MASK) |
-                                                bit(kQTMR_EdgeFlag, TMR_SCTRL_IEF_MASK));
-  const auto csctrl =
-      static_cast<std::uint16_t>(bit(kQTMR_Compare1Flag, TMR_CSCTRL_TCF1_MASK) | bit(kQTMR_Compare2Flag, TMR_CSCTRL_TCF2_MASK));
+  const auto sctrl =
+      static_cast<std::uint16_t>(bit(kQTMR_CompareFlag, TMR_SCTRL_TCF_MASK) |
+                                 bit(kQTMR_OverflowFlag, TMR_SCTRL_TOF_MASK) | bit(kQTMR_EdgeFlag, TMR_SCTRL_IEF_MASK));
+  const auto csctrl = static_cast<std::uint16_t>(bit(kQTMR_Compare1Flag, TMR_CSCTRL_TCF1_MASK) |
+                                                 bit(kQTMR_Compare2Flag, TMR_CSCTRL_TCF2_MASK));
   TMR_Channel_Type& ch = base->CHANNEL[channel];
   if (sctrl != 0u) ch.SCTRL &= static_cast<std::uint16_t>(~sctrl);
   if (csctrl != 0u) ch.CSCTRL &= static_cast<std::uint16_t>(~csctrl);

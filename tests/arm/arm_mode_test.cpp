@@ -180,7 +180,8 @@ TEST(ArmMode, AFlickGlidesWithAFrameAtEveryRefreshOfThePanel) {
   ASSERT_GE(glide.size(), 3u);
   glide.pop_back();
   for (std::size_t i = 1; i < glide.size(); ++i) {
-    EXPECT_NEAR(glide[i] - glide[i - 1], kRefreshMs, 0.01) << "frame " << i << " of the glide, at " << glide[i] << " ms";
+    EXPECT_NEAR(glide[i] - glide[i - 1], kRefreshMs, 0.01)
+        << "frame " << i << " of the glide, at " << glide[i] << " ms";
   }
   EXPECT_GE(glide.back() - glide.front(), 240.0) << "the glide's frames end early";
 }

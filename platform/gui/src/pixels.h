@@ -15,10 +15,11 @@ constexpr GUI_COLOR from_8888i(std::uint32_t word) {
   return std::rotr(__builtin_bswap32(word), 8) ^ 0xFF000000u;
 }
 
-// Each of red, green and blue (f * alpha + b * (255 - alpha) + 127) / 255, alpha 0xFF. Red and
-// blue are worked out side by side in 16-bit lanes: no lane's sum exceeds 255 * 255 + 127, and
-// x / 255 is (x + (x >> 8) + 1) >> 8 for every x up to 65534, so no lane carries into the next.
-constexpr GUI_COLOR mix(GUI_COLOR fg, GUI_COLOR bg, std::uint32_t alpha) {
+// Each of red, green and blue (f * alpha + b * (255 - alpha) + 127) / 255, alpha 0xFF, with no
+// division: x / 255 is (x + (x >> 8) + 1) >> 8 for every x up to 65534, and x stays below
+// 255 * 255 + 128. Red and blue are worked out side by side in 16-bit lanes, which no sum
+// overflows, so neither carries into the other.
+[[gnu::always_inline]] constexpr GUI_COLOR mix(GUI_COLOR fg, GUI_COLOR bg, std::uint32_t alpha) {
   const std::uint32_t beta = 255u - alpha;
   const std::uint32_t rb = (fg & 0x00FF00FFu) * alpha + (bg & 0x00FF00FFu) * beta + 0x007F007Fu;
   const std::uint32_t g = ((fg >> 8) & 0xFFu) * alpha + ((bg >> 8) & 0xFFu) * beta + 0x7Fu;
