@@ -333,6 +333,32 @@ TEST_F(GuiTest, BmpFilesAreDrawnAtTheImagesOriginWithTheirTopRowOnTop) {
   }
 }
 
+TEST_F(GuiTest, ABmpFileIsCutAtTheEdgesOfItsImageAndOfTheScreen) {
+  const struct {
+    const char* what;
+    int x0, y0, width, height;  // the image
+  } cases[] = {
+      {"over the screen's top-left corner", -1, -1, 3, 2},
+      {"over the screen's bottom-right corner", 14, 15, 3, 2},
+      {"an image narrower and lower than the file", 6, 4, 2, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(16, 16);
+    const std::vector<std::uint8_t> file = bmp_file(24, false);
+    const WM_HWIN image = IMAGE_CreateEx(c.x0, c.y0, c.width, c.height, 0, WM_CF_SHOW, 0, 0);
+    IMAGE_SetBMP(image, file.data(), std::uint32_t(file.size()));
+    GUI_Exec();
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const int px = x - c.x0, py = y - c.y0;
+        const bool inside = px >= 0 && py >= 0 && px < c.width && py < c.height;
+        EXPECT_EQ(shown_pixel(x, y), inside ? kPicture[py][px] : kBlack) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(GuiTest, ABmpFileShorterThanItsRowsIsNotDrawn) {
   start(16, 16);
   std::vector<std::uint8_t> file = bmp_file(24, false);
