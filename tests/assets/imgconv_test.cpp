@@ -18,6 +18,8 @@
 #include <iterator>
 #include <string>
 
+#include "scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,18 +57,6 @@ Bytes read_bytes(const fs::path& file)
 
 class ImgconvTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir_ = fs::temp_directory_path() / ("imgconv_test_" + name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-
-    void TearDown() override { fs::remove_all(dir_); }
-
     // format is a libpng PNG_FORMAT_*; pixels holds its channels, rows from the top.
     fs::path write_fixture(const std::string& name, std::uint32_t width, std::uint32_t height,
                            const Bytes& pixels, png_uint_32 format = PNG_FORMAT_RGBA) const
@@ -81,7 +71,8 @@ protected:
         return file;
     }
 
-    fs::path dir_;
+    test_support::ScratchFolder folder_{"imgconv_test"};
+    const fs::path dir_ = folder_.path();
 };
 
 struct PixelCase {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,17 +54,12 @@ Result run_sim(const std::vector<std::string>& args, const fs::path& log, rlim_t
 class SimCommandLine : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(testing::TempDir()) /
-           ("sim_cli_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "folder");
     std::ofstream(dir_ / "empty.txt");
     ::mkfifo((dir_ / "pipe").c_str(), 0600);
     fs::create_directories(dir_ / "programs" / "boot.elf");  // a folder where an ELF file belongs
     std::ofstream(dir_ / "programs" / "flash.bin");
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Every "@" in an argument stands for the test's own directory.
   std::vector<std::string> in_dir(std::vector<std::string> args) const {
     for (std::string& arg : args) {
@@ -74,7 +71,8 @@ class SimCommandLine : public testing::Test {
     return args;
   }
 
-  fs::path dir_;
+  test_support::ScratchFolder folder_{"sim_cli"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(SimCommandLine, WrongInputIsRefusedWithItsReasonAndStatus) {

@@ -9,6 +9,7 @@
 #include "main/options.h"
 #include "main/touch_script.h"
 #include "models/board.h"
+#include "scratch_folder.h"
 #include "touch_report.h"
 
 namespace {
@@ -105,8 +106,8 @@ TEST(TouchScript, LinesAndErrors) {
 
 TEST(TouchScript, Files) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(testing::TempDir()) / "touch_script_files";
-  fs::remove_all(dir);
+  const test_support::ScratchFolder folder("touch_script_files");
+  const fs::path dir = folder.path();
   fs::create_directories(dir / "folder");
   constexpr std::size_t kCap = std::size_t{4} << 20;
   const auto write = [&](const std::string& name, const std::string& text) {
@@ -145,7 +146,6 @@ TEST(TouchScript, Files) {
     if (const auto bell = shown.find('\a'); bell != std::string::npos) shown.replace(bell, 1, "\\x07");
     EXPECT_EQ(error, shown + c.error);
   }
-  fs::remove_all(dir);
 }
 
 TEST(TouchScript, PlaybackAtItsTimes) {
