@@ -1,6 +1,7 @@
 #include "main/printable.h"
 
 #include <cstdio>
+#include <string>
 
 namespace sim {
 
@@ -18,6 +19,11 @@ std::string printable(std::string_view text) {
     shown += escaped;
   }
   return shown;
+}
+
+std::string excerpt(std::string_view text) {
+  if (text.size() <= kExcerptBytes) return printable(text);
+  return printable(text.substr(0, kExcerptBytes)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace sim
