@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "main/printable.h"
+
 namespace sim {
 
 Run::Run(Machine& machine, std::optional<When> until) : machine_(machine), until_(until) {
@@ -93,7 +95,7 @@ std::string Run::task_shares() const {
   for (const auto& [name, total] : totals) {
     char share[48];
     std::snprintf(share, sizeof share, " %.1f%%", 100.0 * total / sum);
-    text += (text.back() == ':' ? " " : ", ") + name + share;
+    text += (text.back() == ':' ? " " : ", ") + csv_field(name) + share;
   }
   return text;
 }

@@ -196,4 +196,69 @@ TEST_F(SimCommandLine, APictureThatCannotBeWrittenLeavesWhatWasThere) {
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.png"));
 }
 
+// A line's fields, read as CSV: commas inside double quotes belong to the field, and two double
+// quotes stand for one.
+std::vector<std::string> csv_fields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += line[++i];
+    } else if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += line[i];
+    }
+  }
+  return fields;
+}
+
+// The flash image's task names come from target memory: a damaged image names its GUI task as
+// it likes, and the summary and the bus trace show the name escaped, and quoted where a comma
+// or a double quote would split it.
+TEST_F(SimCommandLine, TaskNamesFromTheImageAreShownEscapedAndQuoted) {
+  const fs::path build = TARGET_BUILD_DIR;
+  std::ifstream in(build / "flash.bin", std::ios::binary);
+  const std::string original(std::istreambuf_iterator<char>(in), {});
+  const std::size_t at = original.find(std::string("GUI_TASK\0", 9));
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(original.find(std::string("GUI_TASK\0", 9), at + 1), std::string::npos);
+  for (const char* elf : {"boot.elf", "app.elf"}) fs::copy_file(build / elf, dir_ / elf);
+
+  struct Case {
+    std::string name;  // 8 bytes, in place of GUI_TASK
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"GUI TASK", "GUI TASK"},
+      {"A,B\"\x1b[2J", "\"A,B\"\"\\x1B[2J\""},
+      {"\xff\xfe_TASK\x07", "\\xFF\\xFE_TASK\\x07"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    std::string image = original;
+    image.replace(at, 8, c.name);
+    std::ofstream(dir_ / "flash.bin", std::ios::binary) << image;
+    const Result result =
+        run_sim({"--arm", (dir_ / "flash.bin").string(), "--until", "frame:2", "--bus-trace", (dir_ / "t.csv").string()},
+                dir_ / "log");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("; run time: " + c.shown + " "), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find('\x1b'), std::string::npos) << "a raw control byte reached the terminal";
+
+    std::ifstream trace(dir_ / "t.csv");
+    std::size_t named = 0;
+    for (std::string line; std::getline(trace, line);) {
+      const std::vector<std::string> fields = csv_fields(line);
+      ASSERT_EQ(fields.size(), 6u) << line;
+      if (line.size() >= c.shown.size() && line.compare(line.size() - c.shown.size(), c.shown.size(), c.shown) == 0) {
+        ++named;
+      }
+    }
+    EXPECT_GT(named, 0u) << "no access of the GUI task in the trace";
+  }
+}
+
 }  // namespace
