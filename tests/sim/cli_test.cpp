@@ -100,7 +100,6 @@ TEST_F(SimCommandLine, WrongInputIsRefusedWithItsReasonAndStatus) {
   };
   const std::string long_value(100000, 'x');
   const std::string shown = std::string(64, 'x') + "... (100000 bytes)";
-  const std::string quiet = "did not come: no frame for 20 s of virtual time, with nothing left in the touch script";
   const Case cases[] = {
       {{"--until", "ms:30744573456183"}, 64, "--until: ms:30744573456183 is past the last moment virtual time can count"},
       {{"--until", "ms:18446744073709551615"}, 64, "--until: ms:18446744073709551615 is past the last moment"},
@@ -130,11 +129,6 @@ TEST_F(SimCommandLine, WrongInputIsRefusedWithItsReasonAndStatus) {
       {{"--until", "ms:100", "--screenshot", "ms:101:@/late.png"}, 1, "no screenshot @/late.png: the run stopped before"},
       {{"--until", "main"}, 1, "cannot write the summary to standard output: No space left on device", {{}, Stdout::Full}},
       {{"--until", "main"}, 1, "cannot write the summary to standard output: Bad file descriptor", {{}, Stdout::Closed}},
-      // A frame that nothing can bring any more: 20 s after the last frame, or the touch script's end.
-      {{"--until", "frame:4"}, 1, "stopped: frame:4 " + quiet},
-      {{"--until", "frame:3"}, 0, "3 frames shown, stopped: reached frame:3"},
-      {{"--until", "frame:4", "--touch-script", "@/late_touch.txt"}, 0, "4 frames shown, stopped: reached frame:4"},
-      {{"--arm", "--until", "frame:4"}, 1, "3 frames shown, stopped: frame:4 " + quiet},
       {{"--arm", "@/folder"}, 64, "the flash image @/folder is not a regular file"},
       {{"--arm", "@/pipe"}, 64, "the flash image @/pipe is not a regular file"},
       {{"--arm", "/dev/zero"}, 64, "the flash image /dev/zero is not a regular file"},
@@ -157,6 +151,32 @@ TEST_F(SimCommandLine, WrongInputIsRefusedWithItsReasonAndStatus) {
     EXPECT_EQ(result.output.find('\x1b'), std::string::npos) << "a raw control byte reached the terminal";
   }
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// The firmware shows three frames by itself: a fourth comes only from a touch, and without one
+// the run gives up 20 s after the last frame or the touch script's end, in either mode.
+TEST_F(SimCommandLine, AFrameNothingCanBringAnyMoreEndsTheRun) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string summary;
+  };
+  const std::string quiet = "did not come: no frame for 20 s of virtual time, with nothing left in the touch script";
+  const Case cases[] = {
+      {{"--until", "frame:4"}, 1, "3 frames shown, stopped: frame:4 " + quiet},
+      {{"--until", "frame:3"}, 0, "3 frames shown, stopped: reached frame:3"},
+      {{"--until", "frame:4", "--touch-script", "@/late_touch.txt"}, 0, "4 frames shown, stopped: reached frame:4"},
+      {{"--arm", "--until", "frame:4"}, 1, "3 frames shown, stopped: frame:4 " + quiet},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> args = in_dir(c.args);
+    std::string command;
+    for (const std::string& arg : args) command += arg + " ";
+    SCOPED_TRACE(command);
+    const Result result = run_sim(args, dir_ / "log");
+    EXPECT_EQ(result.status, c.status) << result.output;
+    EXPECT_NE(result.output.find(c.summary), std::string::npos) << result.output;
+  }
 }
 
 TEST_F(SimCommandLine, APictureThatCannotBeWrittenLeavesWhatWasThere) {
