@@ -304,6 +304,7 @@ TEST_P(CommandLineFailureTest, StopsAndNamesTheFile)
     std::ofstream(dir_ / "text.png") << "not a picture\n";
     write_header_only(dir_ / "huge.png", 32767, 32767);
     write_header_only(dir_ / "empty.png", 4, 3);
+    fs::create_directory(dir_ / "folder.png");
     const fs::path input = dir_ / c.input;
     const fs::path output = dir_ / "out";
 
@@ -325,6 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"BmpOfWrongSize", "bmp", "3x3", "good.png", "size 4 x 3, expected 3 x 3"},
                     FailureCase{"UnreadableFile", "blob", "4x3", "missing.png", "cannot read"},
                     FailureCase{"NotAPng", "blob", "4x3", "text.png", "not a PNG"},
+                    // Only a regular file's size bounds what its header may name.
+                    FailureCase{"AFolder", "blob", "4x3", "folder.png", "cannot read: not a regular file"},
                     // Refused from the header alone: decoding would take 4 GB first.
                     FailureCase{"HugeHeaderOfWrongSize", "blob", "4x3", "huge.png", "size 32767 x 32767, expected 4 x 3"},
                     FailureCase{"RightSizeWithoutPixels", "bmp", "4x3", "empty.png", "not a PNG"},

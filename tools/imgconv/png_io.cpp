@@ -4,11 +4,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <memory>
-#include <new>
 #include <optional>
-#include <exception>
 
 #include <png.h>
 #include <sys/stat.h>
