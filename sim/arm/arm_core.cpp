@@ -219,8 +219,8 @@ bool ArmCore::read_call_text(std::uint32_t operation, std::uint32_t parameter, s
       copy.assign(1, character);
       return true;
     }
-    fault("semihosting SYS_WRITEC: its character at " + hex32(parameter) + " cannot be read: " +
-          memory_.describe(parameter));
+    fault("semihosting SYS_WRITEC: its character at " + hex32(parameter) +
+          " cannot be read: " + memory_.describe(parameter));
     return false;
   }
   std::uint32_t unreadable = parameter;
@@ -253,17 +253,17 @@ void ArmCore::engine_fault(std::uint32_t number, std::uint32_t pc) {
   switch (number) {
     case kUnicornPrefetchAbort: fetch_fault(pc); break;
     case kUnicornDataAbort:
-      fault("instruction " + instruction_at(pc) + " makes an unaligned access where it must be aligned: " +
-            exceptions_.escalation(kUsageFault));
+      fault("instruction " + instruction_at(pc) +
+            " makes an unaligned access where it must be aligned: " + exceptions_.escalation(kUsageFault));
       break;
     case kUnicornNoCoprocessor:
       fault("coprocessor instruction " + instruction_at(pc) + ", for coprocessor " +
-            std::to_string((halfword_at(pc + 2) >> 8) & 0xFu) + ", which the core does not have: " +
-            exceptions_.escalation(kUsageFault));
+            std::to_string((halfword_at(pc + 2) >> 8) & 0xFu) +
+            ", which the core does not have: " + exceptions_.escalation(kUsageFault));
       break;
     default:
-      fault("the emulator raised its exception " + std::to_string(number) + ", for which the simulator knows no fault "
-            "of the core");
+      fault("the emulator raised its exception " + std::to_string(number) +
+            ", for which the simulator knows no fault of the core");
       break;
   }
 }

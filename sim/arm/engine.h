@@ -5,12 +5,13 @@
 // What unicorn's M-profile core does itself and what it leaves to us (observed on 2.0.1): it
 // executes Thumb code with the FPU and keeps MSP, PSP, CONTROL (SPSEL swaps the stack pointer
 // in thread mode; floating-point instructions set FPCA together with bit 3, and without both
-// the next one resets FPSCR), PRIMASK, BASEPRI and FAULTMASK, but masks nothing with them. It takes no exception: SVC, BKPT and an exception return (a load
-// of 0xFFFFFFxx into the PC, in either mode) come to the interrupt hook, and so do a fetch it
-// cannot make (from address 0, or from a register window), an exclusive access that is not
-// aligned and a coprocessor instruction other than the FPU's, as exceptions of its own; UDF,
-// WFE and a branch to Arm state come to the invalid-instruction hook; WFI ends emulation behind
-// it. Writing the PC from a hook restarts emulation there at once.
+// the next one resets FPSCR), PRIMASK, BASEPRI and FAULTMASK, but masks nothing with them. It
+// takes no exception: SVC, BKPT and an exception return (a load of 0xFFFFFFxx into the PC, in
+// either mode) come to the interrupt hook, and so do a fetch it cannot make (from address 0, or
+// from a register window), an exclusive access that is not aligned and a coprocessor instruction
+// other than the FPU's, as exceptions of its own; UDF, WFE and a branch to Arm state come to the
+// invalid-instruction hook; WFI ends emulation behind it. Writing the PC from a hook restarts
+// emulation there at once.
 #pragma once
 
 #include <unicorn/unicorn.h>

@@ -219,7 +219,9 @@ constexpr std::uint32_t kWriteC = 0x03, kWrite0 = 0x04, kDtcmLast16 = 0x2001FFF0
 // Fills the DTCM's last 16 bytes with 'x', the very last one 0 if `ended`.
 std::function<void(Program&)> Xs(bool ended) {
   return [ended](Program&) {
-    for (std::uint32_t i = 0; i < 4; ++i) Program::store(kDtcmLast16 + 4 * i, ended && i == 3 ? 0x00787878u : 0x78787878u);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+      Program::store(kDtcmLast16 + 4 * i, ended && i == 3 ? 0x00787878u : 0x78787878u);
+    }
   };
 }
 
@@ -243,9 +245,9 @@ TEST(ArmCore, SupervisorCallsSleepLinesAndSemihosting) {
       // 0x20020000, and its last 16 bytes are 'x's (the last one 0 where the text ends there).
       {"a text that ends in the DTCM's last byte", {8, kWrite0, kDtcmLast16}, {}, {{"text_result", 0, N(0)}}, nullptr,
        "thread", N(0), Xs(true)},
-      {"a text without an end before the DTCM's", {8, kWrite0, kDtcmLast16}, {}, {}, "semihosting SYS_WRITE0: its text at "
-       "0x2001FFF0 has no end before 0x20020000: no memory of the chip is mapped there", "thread", At("debugger_call"),
-       Xs(false)},
+      {"a text without an end before the DTCM's", {8, kWrite0, kDtcmLast16}, {}, {}, "semihosting SYS_WRITE0: its text "
+       "at 0x2001FFF0 has no end before 0x20020000: no memory of the chip is mapped there", "thread",
+       At("debugger_call"), Xs(false)},
       {"a text where no memory is", {8, kWrite0, 0x10000000}, {}, {}, "semihosting SYS_WRITE0: its text at 0x10000000 "
        "cannot be read: no memory of the chip is mapped there", "thread", At("debugger_call")},
       {"a text in the closed SDRAM", {8, kWrite0, 0x80000000}, {}, {}, "semihosting SYS_WRITE0: its text at 0x80000000 "
@@ -296,10 +298,10 @@ TEST(ArmCore, FaultsAreReportedWithTheirExceptionPcAndContext) {
       // What the engine raises as exceptions of its own, in the core's terms.
       {"branch to address 0", {15}, {}, {}, "instruction fetch from 0x00000000: no memory of the chip is mapped there: "
        "BusFault, escalated to HardFault", "thread", N(0)},
-      {"fetch from the system space", {16}, {}, {}, "instruction fetch from 0xE0001000: no memory of the chip is mapped "
-       "there: MemManage, escalated to HardFault", "thread", N(0xE0001000)},
-      {"coprocessor the core lacks", {17}, {}, {}, "coprocessor instruction EE10 0F10, for coprocessor 15, which the core "
-       "does not have: UsageFault, escalated to HardFault", "thread", At("fault_17")},
+      {"fetch from the system space", {16}, {}, {}, "instruction fetch from 0xE0001000: no memory of the chip is "
+       "mapped there: MemManage, escalated to HardFault", "thread", N(0xE0001000)},
+      {"coprocessor the core lacks", {17}, {}, {}, "coprocessor instruction EE10 0F10, for coprocessor 15, which the "
+       "core does not have: UsageFault, escalated to HardFault", "thread", At("fault_17")},
       {"LDREX unaligned", {18}, {}, {}, "instruction E851 0F00 makes an unaligned access where it must be aligned: "
        "UsageFault, escalated to HardFault", "thread", At("fault_18")},
   };

@@ -338,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"BmpOneSizePastItsFileField", "bmp", "1431655747x1", "good.png",
                                 "size 1431655747 x 1 does not fit a BMP file: the file would take 4294967298 bytes"},
                     FailureCase{"BmpPixelArrayPastItsField", "bmp", "1000000x1432", "good.png",
-                                "size 1000000 x 1432 does not fit a BMP file: the pixel array would take 4296000000 bytes"},
+                                "size 1000000 x 1432 does not fit a BMP file: the pixel array would take "
+                                "4296000000 bytes"},
                     FailureCase{"BlobOfASizeNoBmpHolds", "blob", "1431655747x1", "good.png",
                                 "size 4 x 3, expected 1431655747 x 1"}),
     [](const auto& instance) { return std::string(instance.param.name); });
@@ -459,7 +460,8 @@ TEST_F(ImgconvTest, APictureTooLargeIsRefusedBeforeItsPixelsAreAllocated)
     };
     // 20000 x 20000 pixels take 1.6 GB as RGBA, more than 1 GiB of address space.
     const Case cases[] = {
-        {"a header of a few bytes", 8, kRgba, 4, "its header names a picture of 20000 x 20000, more than its %u bytes can hold"},
+        {"a header of a few bytes", 8, kRgba, 4,
+         "its header names a picture of 20000 x 20000, more than its %u bytes can hold"},
         {"a 1-bit picture the file holds", 1, kGrey, 20000 * (1 + 2500), "size 20000 x 20000 is too large to convert"},
     };
     for (const Case& c : cases) {

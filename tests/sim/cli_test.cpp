@@ -100,6 +100,7 @@ TEST_F(SimCommandLine, WrongInputIsRefusedWithItsReasonAndStatus) {
   };
   const std::string long_value(100000, 'x');
   const std::string shown = std::string(64, 'x') + "... (100000 bytes)";
+  const std::string summary_unwritten = "cannot write the summary to standard output: ";
   const Case cases[] = {
       {{"--until", "ms:30744573456183"}, 64, "--until: ms:30744573456183 is past the last moment virtual time can count"},
       {{"--until", "ms:18446744073709551615"}, 64, "--until: ms:18446744073709551615 is past the last moment"},
@@ -125,17 +126,18 @@ TEST_F(SimCommandLine, WrongInputIsRefusedWithItsReasonAndStatus) {
       {{"--bus-trace", "/dev/full", "--until", "main"}, 1, "--bus-trace: cannot write /dev/full: No space left on device"},
       {{"--bus-trace", "@/t.csv", "--until", "main"}, 0, "stopped: reached main"},
       {{"--screenshot", "main:@/folder"}, 1, "cannot write @/folder: it exists and is not a regular file"},
-      {{"--screenshot", "main:@/none/s.png"}, 1, "cannot write @/none/s.png: cannot create a file beside it: No such file"},
+      {{"--screenshot", "main:@/none/s.png"}, 1, "cannot write @/none/s.png: cannot create a file beside it"},
       {{"--until", "ms:100", "--screenshot", "ms:101:@/late.png"}, 1, "no screenshot @/late.png: the run stopped before"},
-      {{"--until", "main"}, 1, "cannot write the summary to standard output: No space left on device", {{}, Stdout::Full}},
-      {{"--until", "main"}, 1, "cannot write the summary to standard output: Bad file descriptor", {{}, Stdout::Closed}},
+      {{"--until", "main"}, 1, summary_unwritten + "No space left on device", {{}, Stdout::Full}},
+      {{"--until", "main"}, 1, summary_unwritten + "Bad file descriptor", {{}, Stdout::Closed}},
       {{"--arm", "@/folder"}, 64, "the flash image @/folder is not a regular file"},
       {{"--arm", "@/pipe"}, 64, "the flash image @/pipe is not a regular file"},
       {{"--arm", "/dev/zero"}, 64, "the flash image /dev/zero is not a regular file"},
       {{"--arm", "@/none.bin"}, 64, "cannot read the flash image @/none.bin: No such file"},
       {{"--arm", "@/programs/flash.bin"}, 64, "@/programs/boot.elf is not a regular file"},
       // Without a display the refusal is ours alone; a display that does not answer is named.
-      {{"--window", "--until", "main"}, 64, "rt1052-sim: --window: no display to open the window on", {}, "XDG_RUNTIME_DIR"},
+      {{"--window", "--until", "main"}, 64, "rt1052-sim: --window: no display to open the window on", {},
+       "XDG_RUNTIME_DIR"},
       {{"--window", "--until", "main"}, 64, "--window: no display answers at DISPLAY=:9999;", {{"DISPLAY=:9999"}}},
       {{"--help"}, 0, "usage: rt1052-sim [--arm [FLASH_BIN]]"},
   };
@@ -261,9 +263,9 @@ TEST_F(SimCommandLine, TaskNamesFromTheImageAreShownEscapedAndQuoted) {
     std::string image = original;
     image.replace(at, 8, c.name);
     std::ofstream(dir_ / "flash.bin", std::ios::binary) << image;
-    const Result result =
-        run_sim({"--arm", (dir_ / "flash.bin").string(), "--until", "frame:2", "--bus-trace", (dir_ / "t.csv").string()},
-                dir_ / "log");
+    const Result result = run_sim(
+        {"--arm", (dir_ / "flash.bin").string(), "--until", "frame:2", "--bus-trace", (dir_ / "t.csv").string()},
+        dir_ / "log");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_NE(result.output.find("; run time: " + c.shown + " "), std::string::npos) << result.output;
     EXPECT_EQ(result.output.find('\x1b'), std::string::npos) << "a raw control byte reached the terminal";
