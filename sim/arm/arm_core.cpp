@@ -12,6 +12,7 @@ constexpr std::uint32_t kPeripheralBase = 0x40000000u, kPeripheralSize = 0x00400
 constexpr std::uint32_t kPrivateBase = 0xE0000000u, kPrivateSize = 0x00100000u;
 constexpr std::uint16_t kWfi = 0xBF30u;
 constexpr std::uint8_t kSemihosting = 0xABu;
+constexpr std::uint32_t kSysWriteC = 0x03u, kSysWrite0 = 0x04u;
 constexpr std::uint32_t kXpsrThumb = 1u << 24;
 
 std::uint16_t halfword_at(std::uint32_t address) {
@@ -32,6 +33,14 @@ std::uint32_t thumb_instructions(std::uint32_t address, std::uint32_t bytes) {
 // The default memory map's execute-never ranges: peripherals, devices and the system space.
 bool execute_never(std::uint32_t address) {
   return (address >= 0x40000000u && address < 0x60000000u) || address >= 0xA0000000u;
+}
+
+// The instruction at `pc` as a report shows it: "DE07", or "EE10 0F10" for a wide one.
+std::string instruction_at(std::uint32_t pc) {
+  const std::uint16_t first = halfword_at(pc);
+  std::string text = hex32(first).substr(6);
+  if (wide(first)) text += " " + hex32(halfword_at(pc + 2)).substr(6);
+  return text;
 }
 
 }  // namespace
@@ -80,9 +89,7 @@ void ArmCore::at(std::uint32_t begin, std::uint32_t end, std::function<void()> a
 }
 
 bool ArmCore::read(std::uint32_t address, void* to, std::uint32_t bytes) const {
-  if (!memory_.readable(address, bytes)) return false;
-  std::memcpy(to, TargetMemory::host(address), bytes);
-  return true;
+  return memory_.read(address, to, bytes);
 }
 
 // ---- running --------------------------------------------------------------------------------
@@ -191,11 +198,37 @@ void ArmCore::breakpoint(std::uint32_t pc) {
           exceptions_.escalation(kHardFault));
     return;
   }
-  const std::uint32_t result = machine_.semihosting(engine_.read(CoreRegister::R0), engine_.read(CoreRegister::R1));
+  const std::uint32_t operation = engine_.read(CoreRegister::R0), parameter = engine_.read(CoreRegister::R1);
+  const bool passes_text = operation == kSysWriteC || operation == kSysWrite0;
+  std::string copy;
+  if (passes_text && !read_call_text(operation, parameter, copy)) return;
+  const std::uint32_t result =
+      machine_.semihosting(operation, passes_text ? reinterpret_cast<std::uintptr_t>(copy.c_str()) : parameter);
   if (stopped_) return;
   static constexpr CoreRegister kResult[] = {CoreRegister::R0, CoreRegister::Pc};
   const std::uint32_t values[] = {result, (pc + 2) | 1u};
   engine_.write(kResult, values, 2);
+}
+
+// The debugger reads what a call hands it under the core's own rights, into `copy`; a character
+// or a text that cannot be read is reported as a fault of the call.
+bool ArmCore::read_call_text(std::uint32_t operation, std::uint32_t parameter, std::string& copy) {
+  if (operation == kSysWriteC) {
+    char character = 0;
+    if (memory_.read(parameter, &character, 1)) {
+      copy.assign(1, character);
+      return true;
+    }
+    fault("semihosting SYS_WRITEC: its character at " + hex32(parameter) +
+          " cannot be read: " + memory_.describe(parameter));
+    return false;
+  }
+  std::uint32_t unreadable = parameter;
+  if (memory_.read_text(parameter, copy, unreadable)) return true;
+  fault("semihosting SYS_WRITE0: its text at " + hex32(parameter) +
+        (unreadable == parameter ? " cannot be read" : " has no end before " + hex32(unreadable)) + ": " +
+        memory_.describe(unreadable));
+  return false;
 }
 
 void ArmCore::on_block(uc_engine*, std::uint64_t address, std::uint32_t size, void* core) {
@@ -211,8 +244,33 @@ void ArmCore::on_interrupt(uc_engine*, std::uint32_t number, void* core) {
     case kUnicornExceptionReturn:
       if (self.exceptions_.leave(pc | 1u)) self.resumed_at_ = self.engine_.read(CoreRegister::Pc) & ~1u;
       break;
-    default: self.fault("the emulator raised its processor exception " + std::to_string(number)); break;
+    default: self.engine_fault(number, pc); break;
   }
+}
+
+// The engine's own exceptions, in the core's terms: the fault each stands for and what it raises.
+void ArmCore::engine_fault(std::uint32_t number, std::uint32_t pc) {
+  switch (number) {
+    case kUnicornPrefetchAbort: fetch_fault(pc); break;
+    case kUnicornDataAbort:
+      fault("instruction " + instruction_at(pc) +
+            " makes an unaligned access where it must be aligned: " + exceptions_.escalation(kUsageFault));
+      break;
+    case kUnicornNoCoprocessor:
+      fault("coprocessor instruction " + instruction_at(pc) + ", for coprocessor " +
+            std::to_string((halfword_at(pc + 2) >> 8) & 0xFu) +
+            ", which the core does not have: " + exceptions_.escalation(kUsageFault));
+      break;
+    default:
+      fault("the emulator raised its exception " + std::to_string(number) +
+            ", for which the simulator knows no fault of the core");
+      break;
+  }
+}
+
+void ArmCore::fetch_fault(std::uint32_t address) {
+  fault("instruction fetch from " + hex32(address) + ": " + memory_.describe(address) + ": " +
+        exceptions_.escalation(execute_never(address) ? kMemManage : kBusFault));
 }
 
 bool ArmCore::on_invalid_instruction(uc_engine*, void* core) {
@@ -222,10 +280,7 @@ bool ArmCore::on_invalid_instruction(uc_engine*, void* core) {
     self.fault("execution in Arm state, which the core does not have: " + self.exceptions_.escalation(kUsageFault));
     return false;
   }
-  const std::uint16_t first = halfword_at(pc);
-  std::string text = hex32(first).substr(6);
-  if (wide(first)) text = hex32(first).substr(6) + " " + hex32(halfword_at(pc + 2)).substr(6);
-  self.fault("undefined instruction " + text + ": " + self.exceptions_.escalation(kUsageFault));
+  self.fault("undefined instruction " + instruction_at(pc) + ": " + self.exceptions_.escalation(kUsageFault));
   return false;
 }
 
@@ -233,11 +288,13 @@ bool ArmCore::on_invalid_memory(uc_engine*, uc_mem_type type, std::uint64_t addr
                                 void* core) {
   auto& self = *static_cast<ArmCore*>(core);
   const auto at = static_cast<std::uint32_t>(address);
-  const bool fetch = type == UC_MEM_FETCH_UNMAPPED || type == UC_MEM_FETCH_PROT;
+  if (type == UC_MEM_FETCH_UNMAPPED || type == UC_MEM_FETCH_PROT) {
+    self.fetch_fault(at);
+    return false;
+  }
   const bool write = type == UC_MEM_WRITE_UNMAPPED || type == UC_MEM_WRITE_PROT;
-  const std::string what = fetch ? "instruction fetch from" : std::to_string(size * 8) + (write ? "-bit write to" : "-bit read of");
-  self.fault(what + " " + hex32(at) + ": " + self.memory_.describe(at) + ": " +
-             self.exceptions_.escalation(fetch && execute_never(at) ? kMemManage : kBusFault));
+  self.fault(std::to_string(size * 8) + (write ? "-bit write to " : "-bit read of ") + hex32(at) + ": " +
+             self.memory_.describe(at) + ": " + self.exceptions_.escalation(kBusFault));
   return false;
 }
 

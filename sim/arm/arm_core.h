@@ -103,6 +103,9 @@ class ArmCore {
   bool sleep();
   void supervisor_call(std::uint32_t pc);
   void breakpoint(std::uint32_t pc);
+  bool read_call_text(std::uint32_t operation, std::uint32_t parameter, std::string& copy);
+  void engine_fault(std::uint32_t number, std::uint32_t pc);
+  void fetch_fault(std::uint32_t address);
   void fault(const std::string& message);
 
   Machine& machine_;

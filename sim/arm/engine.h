@@ -5,10 +5,13 @@
 // What unicorn's M-profile core does itself and what it leaves to us (observed on 2.0.1): it
 // executes Thumb code with the FPU and keeps MSP, PSP, CONTROL (SPSEL swaps the stack pointer
 // in thread mode; floating-point instructions set FPCA together with bit 3, and without both
-// the next one resets FPSCR), PRIMASK, BASEPRI and FAULTMASK, but masks nothing with them. It takes no exception: SVC, BKPT and an exception return (a load
-// of 0xFFFFFFxx into the PC, in either mode) come to the interrupt hook; UDF, WFE and a branch
-// to Arm state come to the invalid-instruction hook; WFI ends emulation behind it. Writing the
-// PC from a hook restarts emulation there at once.
+// the next one resets FPSCR), PRIMASK, BASEPRI and FAULTMASK, but masks nothing with them. It
+// takes no exception: SVC, BKPT and an exception return (a load of 0xFFFFFFxx into the PC, in
+// either mode) come to the interrupt hook, and so do a fetch it cannot make (from address 0, or
+// from a register window), an exclusive access that is not aligned and a coprocessor instruction
+// other than the FPU's, as exceptions of its own; UDF, WFE and a branch to Arm state come to the
+// invalid-instruction hook; WFI ends emulation behind it. Writing the PC from a hook restarts
+// emulation there at once.
 #pragma once
 
 #include <unicorn/unicorn.h>
@@ -25,8 +28,11 @@ enum class CoreRegister : std::uint8_t {
 
 // Processor exceptions as unicorn numbers them in the interrupt hook.
 inline constexpr std::uint32_t kUnicornSvc = 2;
+inline constexpr std::uint32_t kUnicornPrefetchAbort = 3;  // a fetch it cannot make, at the PC
+inline constexpr std::uint32_t kUnicornDataAbort = 4;      // an access that must be aligned and is not
 inline constexpr std::uint32_t kUnicornBreakpoint = 7;
 inline constexpr std::uint32_t kUnicornExceptionReturn = 8;
+inline constexpr std::uint32_t kUnicornNoCoprocessor = 17;
 
 class Engine {
  public:

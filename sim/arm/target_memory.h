@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "arm/engine.h"
 #include "cpu/memory_map.h"
@@ -33,6 +34,12 @@ class TargetMemory {
   // What lives at `address`, for a fault report.
   std::string describe(std::uint32_t address) const { return memory_.describe(address); }
 
+  // Copies `bytes` from readable memory at `address`; false if any of them is not.
+  bool read(std::uint32_t address, void* to, std::uint32_t bytes) const;
+  // The zero-terminated text at `address`, from readable memory: false, with `unreadable` the
+  // first address of it that is not, when its end does not come before that.
+  bool read_text(std::uint32_t address, std::string& text, std::uint32_t& unreadable) const;
+
   // Word accesses for the core's own use, once the rights are checked.
   static std::uint32_t load(std::uint32_t address) {
     std::uint32_t value;
@@ -47,6 +54,7 @@ class TargetMemory {
 
   Engine& engine_;
   MemoryMap& memory_;
+  std::vector<MemoryRegion> regions_;  // those mapped, each readable as a whole or not at all
 };
 
 }  // namespace sim

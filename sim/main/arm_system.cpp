@@ -9,6 +9,7 @@
 #include "cpu/regular_file.h"
 #include "cpu/text.h"
 #include "main/boot_rom.h"
+#include "main/printable.h"
 
 namespace sim {
 
@@ -160,7 +161,7 @@ void ArmSystem::name_running_task() {
   TargetTask record;
   if (!core_.read(task, &record, sizeof record) || std::memchr(record.name, '\0', sizeof record.name) == nullptr) return;
   named_task_ = task;
-  machine().cpu().set_thread_context(record.name);
+  machine().cpu().set_thread_context(printable(record.name));
 }
 
 void ArmSystem::report_tasks(hw::TaskVisitor visit, void* context) {
@@ -172,7 +173,7 @@ void ArmSystem::report_tasks(hw::TaskVisitor visit, void* context) {
         std::memchr(record.name, '\0', sizeof record.name) == nullptr) {
       return;
     }
-    visit(context, record.name, record.run_time);
+    visit(context, printable(record.name).c_str(), record.run_time);
     task = record.next_created;
   }
 }

@@ -61,7 +61,7 @@ std::string When::text() const {
 std::optional<When> parse_when(std::string_view text, std::string& error) {
   const auto when = read_when(text);
   if (!when) {
-    error = "not a moment of the run: " + printable(text);
+    error = "not a moment of the run: " + excerpt(text);
     return std::nullopt;
   }
   error = why_never(*when);
@@ -81,7 +81,7 @@ std::optional<Screenshot> parse_screenshot(std::string_view text, std::string& e
     }
     colon = text.find(':', colon + 1);
   }
-  error = "not WHEN:FILE: " + printable(text);
+  error = "not WHEN:FILE: " + excerpt(text);
   return std::nullopt;
 }
 
@@ -95,16 +95,24 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    // An empty value (an unset variable in a script) names nothing: refused rather than taken
+    // for the option's absence.
     const auto value = [&]() -> std::optional<std::string_view> {
       if (i + 1 >= argc) {
         error = printable(arg) + " needs a value";
         return std::nullopt;
       }
-      return std::string_view(argv[++i]);
+      if (*argv[++i] == '\0') {
+        error = printable(arg) + " was given an empty value";
+        return std::nullopt;
+      }
+      return std::string_view(argv[i]);
     };
     if (arg == "--arm") {
       const bool named = i + 1 < argc && argv[i + 1][0] != '-';
-      options.arm = named ? std::string(argv[++i]) : default_flash_image;
+      const auto file = named ? value() : std::optional<std::string_view>(default_flash_image);
+      if (!file) return std::nullopt;
+      options.arm = std::string(*file);
     } else if (arg == "--until") {
       const auto text = value();
       if (!text) return std::nullopt;
@@ -141,7 +149,7 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
     } else if (arg == "--window") {
       options.window = true;
     } else {
-      error = "unknown option " + printable(arg);
+      error = "unknown option " + excerpt(arg);
       return std::nullopt;
     }
   }

@@ -1,6 +1,7 @@
 #include "main/printable.h"
 
 #include <cstdio>
+#include <string>
 
 namespace sim {
 
@@ -18,6 +19,18 @@ std::string printable(std::string_view text) {
     shown += escaped;
   }
   return shown;
+}
+
+std::string excerpt(std::string_view text) {
+  if (text.size() <= kExcerptBytes) return printable(text);
+  return printable(text.substr(0, kExcerptBytes)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string csv_field(std::string_view text) {
+  if (text.find_first_of(",\"") == std::string_view::npos) return std::string(text);
+  std::string field = "\"";
+  for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return field + "\"";
 }
 
 }  // namespace sim

@@ -10,4 +10,15 @@ namespace sim {
 // control characters from a file or an argument to the terminal.
 std::string printable(std::string_view text);
 
+// The most of a quoted text that a message shows.
+inline constexpr std::size_t kExcerptBytes = 64;
+
+// printable() of a word or a value that a message quotes: of a longer text only the first
+// kExcerptBytes show, followed by how long it was, so that a stray megabyte stays out of it.
+std::string excerpt(std::string_view text);
+
+// `text` as one field of a comma-separated line: in double quotes, its own doubled, when it holds
+// a comma or a double quote.
+std::string csv_field(std::string_view text);
+
 }  // namespace sim

@@ -23,12 +23,13 @@ int power_on(PoweredBoard& system, const sim::Options& options, std::vector<sim:
              std::function<std::string()> time_detail) {
   std::string error;
   sim::Machine& machine = system.machine();
+  const std::uint64_t script_end_ms = sim::script_end_ms(touches);
   sim::TouchScriptPlayer finger(machine.scheduler(), system.board().touch_panel(), std::move(touches));
 
   sim::BusTrace trace;
   if (!options.bus_trace.empty() && !trace.open(machine, options.bus_trace, options.trace_reads, error)) {
     std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
-    return 64;
+    return sim::kExitIncomplete;
   }
 
   sim::Run run(machine, options.stop_at());
@@ -43,7 +44,7 @@ int power_on(PoweredBoard& system, const sim::Options& options, std::vector<sim:
   sim::LcdPanel& panel = system.board().lcdif().panel();
   if (!sim::record_panel(run, panel, options, error)) {
     std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
-    return 64;
+    return sim::kExitIncomplete;
   }
   std::optional<sim::Window> window;
   if (options.window) {
@@ -55,6 +56,8 @@ int power_on(PoweredBoard& system, const sim::Options& options, std::vector<sim:
     window->on_close([&run, &options] {
       run.stop(options.until ? sim::kExitIncomplete : sim::kExitReached, "window closed");
     });
+  } else {
+    run.give_up_when_quiet(script_end_ms);
   }
   system.power_on();
 }

@@ -1,10 +1,14 @@
 #include "main/run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "main/printable.h"
 
 namespace sim {
 
@@ -34,7 +38,27 @@ void Run::reach(When::Kind milestone) { arrive(When{milestone, 0}); }
 
 void Run::frame_shown(std::uint64_t number) {
   frames_ = number;
+  quiet_since_ = std::max(quiet_since_, machine_.now());
   arrive(When{When::Kind::Frame, number});
+}
+
+void Run::give_up_when_quiet(std::uint64_t script_end_ms) {
+  if (!until_ || until_->kind == When::Kind::Ms) return;
+  quiet_since_ = cycles_from_ms(script_end_ms);
+  check_quiet();
+}
+
+// One event at a time, at the end of the quiet stretch as it stands; a frame since moves it on.
+void Run::check_quiet() {
+  constexpr Cycles kQuiet = cycles_from_ms(kQuietMs);
+  if (quiet_since_ > kNever - 1 - kQuiet) return;  // beyond what virtual time can count
+  const Cycles deadline = quiet_since_ + kQuiet;
+  if (machine_.now() < deadline) {
+    machine_.scheduler().schedule_at(deadline, [this] { check_quiet(); });
+    return;
+  }
+  stop(kExitIncomplete, until_->text() + " did not come: no frame for " + std::to_string(kQuietMs / 1000) +
+                            " s of virtual time, with nothing left in the touch script");
 }
 
 void Run::arrive(const When& when) {
@@ -71,25 +95,27 @@ std::string Run::task_shares() const {
   for (const auto& [name, total] : totals) {
     char share[48];
     std::snprintf(share, sizeof share, " %.1f%%", 100.0 * total / sum);
-    text += (text.back() == ':' ? " " : ", ") + name + share;
+    text += (text.back() == ':' ? " " : ", ") + csv_field(name) + share;
   }
   return text;
 }
 
 void Run::stop(int exit_code, const std::string& why) {
+  // Something asked for is missing: a run that reached --until is incomplete, a fault stays one.
+  const auto missing = [&exit_code](const std::string& what) {
+    std::fprintf(stderr, "rt1052-sim: %s\n", what.c_str());
+    if (exit_code == kExitReached) exit_code = kExitIncomplete;
+  };
   for (const auto& close : closers_) {
     const std::string failure = close();
-    if (failure.empty()) continue;
-    std::fprintf(stderr, "rt1052-sim: %s\n", failure.c_str());
-    if (exit_code == kExitReached) exit_code = kExitIncomplete;
+    if (!failure.empty()) missing(failure);
   }
   for (const Moment& moment : moments_) {
-    if (moment.done) continue;
-    std::fprintf(stderr, "rt1052-sim: no %s: the run stopped before %s\n", moment.what.c_str(),
-                 moment.when.text().c_str());
-    if (exit_code == kExitReached) exit_code = kExitIncomplete;
+    if (!moment.done) missing("no " + moment.what + ": the run stopped before " + moment.when.text());
   }
-  std::printf("%s\n", summary(why).c_str());
+  if (std::printf("%s\n", summary(why).c_str()) < 0 || std::fflush(stdout) != 0) {
+    missing(std::string("cannot write the summary to standard output: ") + std::strerror(errno));
+  }
   machine_.stop(exit_code);
 }
 

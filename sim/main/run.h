@@ -13,9 +13,15 @@
 
 namespace sim {
 
-// The run ended before it reached --until (the window was closed), or could not write a file
-// it was asked for (a picture, the bus trace), or stopped before the moment of a picture.
+// The run ended before it reached --until (the window was closed), or could not create or write
+// a file it was asked for (a picture, the frames' folder, the bus trace) or its summary, or
+// stopped before the moment of a picture.
 inline constexpr int kExitIncomplete = 1;
+
+// Without a window only the touch script and the firmware itself bring a frame or a milestone:
+// a run waiting for one gives up after this long without a frame once the script has ended.
+// The firmware's own longest pause, its start-up picture, lasts 5 s.
+inline constexpr std::uint64_t kQuietMs = 20000;
 
 class Run {
  public:
@@ -30,6 +36,10 @@ class Run {
   void reach(When::Kind milestone);
   // The panel switched to its frame `number`.
   void frame_shown(std::uint64_t number);
+  // For a run without a window whose touch script acts last at `script_end_ms`: a --until other
+  // than ms:N that has not come after kQuietMs without a frame, counted from the later of the
+  // script's end and the last frame, ends the run with kExitIncomplete.
+  void give_up_when_quiet(std::uint64_t script_end_ms);
 
   // Work that completes a file when the run ends: `close` returns why the file is incomplete,
   // or nothing. A run that reached --until then ends with kExitIncomplete.
@@ -50,6 +60,7 @@ class Run {
 
   void arrive(const When& when);
   void schedule(const When& when);
+  void check_quiet();
 
   Machine& machine_;
   std::optional<When> until_;
@@ -57,6 +68,7 @@ class Run {
 
   std::function<std::string()> time_detail_;
   std::uint64_t frames_ = 0;
+  Cycles quiet_since_ = 0;  // the later of the touch script's end and the last frame
   std::vector<Moment> moments_;
   std::vector<std::uint64_t> scheduled_ms_;
   std::vector<std::function<std::string()>> closers_;

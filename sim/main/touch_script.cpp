@@ -44,7 +44,7 @@ bool coordinate(std::string_view word, int limit, const char* axis, int& out, st
     out = *value;
     return true;
   }
-  error = std::string(axis) + " '" + printable(word) + "' is not a panel coordinate 0.." + std::to_string(limit);
+  error = std::string(axis) + " '" + excerpt(word) + "' is not a panel coordinate 0.." + std::to_string(limit);
   return false;
 }
 
@@ -68,7 +68,7 @@ bool drag_arguments(Arguments a, TouchAction& action, std::string& error) {
   }
   const auto duration = number<std::uint64_t>(a[4]);
   if (!duration || *duration == 0 || *duration > kLastMs - action.ms) {
-    error = "'" + printable(a[4]) + "' is not a duration of 1 ms or more within the run";
+    error = "'" + excerpt(a[4]) + "' is not a duration of 1 ms or more within the run";
     return false;
   }
   action.duration_ms = *duration;
@@ -78,7 +78,7 @@ bool drag_arguments(Arguments a, TouchAction& action, std::string& error) {
 bool count_argument(Arguments a, TouchAction& action, std::string& error) {
   const auto count = number<unsigned>(a[0]);
   if (!count || *count > 255) {
-    error = "'" + printable(a[0]) + "' is not a point count 0..255";
+    error = "'" + excerpt(a[0]) + "' is not a point count 0..255";
     return false;
   }
   action.value = *count;
@@ -87,7 +87,7 @@ bool count_argument(Arguments a, TouchAction& action, std::string& error) {
 
 bool switch_argument(Arguments a, TouchAction& action, std::string& error) {
   if (a[0] != "on" && a[0] != "off") {
-    error = "nack takes on or off, not '" + printable(a[0]) + "'";
+    error = "nack takes on or off, not '" + excerpt(a[0]) + "'";
     return false;
   }
   action.value = a[0] == "on" ? 1 : 0;
@@ -119,7 +119,7 @@ std::optional<TouchAction> parse_line(const std::vector<std::string_view>& words
   TouchAction action;
   const auto ms = number<std::uint64_t>(words[0]);
   if (!ms || *ms > kLastMs) {
-    error = "'" + printable(words[0]) + "' is not a time in milliseconds";
+    error = "'" + excerpt(words[0]) + "' is not a time in milliseconds";
     return std::nullopt;
   }
   action.ms = *ms;
@@ -130,7 +130,7 @@ std::optional<TouchAction> parse_line(const std::vector<std::string_view>& words
   const auto verb =
       std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) { return v.word == words[1]; });
   if (verb == std::end(kVerbs)) {
-    error = "unknown action '" + printable(words[1]) + "'";
+    error = "unknown action '" + excerpt(words[1]) + "'";
     return std::nullopt;
   }
   const Arguments arguments = Arguments(words).subspan(2);
@@ -201,6 +201,14 @@ std::optional<std::vector<TouchAction>> load_touch_script(const std::string& pat
     return std::nullopt;
   }
   return parse_touch_script(std::string(file.bytes.begin(), file.bytes.end()), path, error);
+}
+
+std::uint64_t script_end_ms(const std::vector<TouchAction>& actions) {
+  std::uint64_t end = 0;
+  for (const TouchAction& action : actions) {
+    end = std::max(end, action.ms + (action.kind == TouchAction::Kind::Drag ? action.duration_ms : 0));
+  }
+  return end;
 }
 
 // ---- playback -------------------------------------------------------------------------------

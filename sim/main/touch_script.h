@@ -40,6 +40,9 @@ std::optional<std::vector<TouchAction>> parse_touch_script(std::string_view text
 // actions. Text from the file and the path appear in `error` with unprintable bytes escaped.
 std::optional<std::vector<TouchAction>> load_touch_script(const std::string& path, std::string& error);
 
+// The last millisecond in which the actions do something (a drag's release included).
+std::uint64_t script_end_ms(const std::vector<TouchAction>& actions);
+
 // Plays the actions on `panel` as virtual time reaches them. Within one millisecond, drags in
 // progress move first, then the lines of that millisecond act in their order.
 class TouchScriptPlayer {

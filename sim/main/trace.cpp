@@ -35,8 +35,8 @@ BusTrace::~BusTrace() { close(); }
 void BusTrace::add(const Access& access) {
   if (!failure_.empty() || (access.op != Op::Write && !(with_reads_ && access.op == Op::Read))) return;
   if (std::fprintf(file_, "%llu,%c,%u,0x%08X,0x%08X,%s\n", static_cast<unsigned long long>(access.cycle),
-                   static_cast<char>(access.op), static_cast<unsigned>(access.width), access.address,
-                   access.value, machine_->cpu().context_name(access.context).c_str()) < 0) {
+                   static_cast<char>(access.op), static_cast<unsigned>(access.width), access.address, access.value,
+                   csv_field(machine_->cpu().context_name(access.context)).c_str()) < 0) {
     note_failure();
     if (on_failure_) on_failure_();
   }

@@ -23,6 +23,17 @@ std::chrono::nanoseconds wall_time_of(Cycles cycles) {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(CoreClocks(static_cast<std::int64_t>(cycles)));
 }
 
+// The display the environment names: "DISPLAY=:0", or nothing.
+std::string named_display() {
+  std::string named;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = SDL_getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+  }
+  return named;
+}
+
 }  // namespace
 
 Window::Window(Machine& machine, const LcdPanel& panel, TouchPanelModel& touch)
@@ -31,16 +42,25 @@ Window::Window(Machine& machine, const LcdPanel& panel, TouchPanelModel& touch)
 Window::~Window() { close(); }
 
 bool Window::open(std::string& error) {
+  constexpr const char* kHeadless = "SDL_VIDEODRIVER=dummy runs it without one";
+  // Without a display named, SDL's search for one would only print its drivers' complaints
+  // (about XDG_RUNTIME_DIR) before ours; with one named, they belong to the search for it.
+  const bool driver_asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  const std::string display = named_display();
+  if (!driver_asked && display.empty()) {
+    error = std::string("--window: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); ") +
+            kHeadless;
+    return false;
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("--window: ") + SDL_GetError();
     return false;
   }
-  // Without a display SDL falls back to drivers that show nothing, and a window nobody sees
-  // could never be closed; a headless run must ask for that explicitly.
+  // A display that does not answer leaves SDL with drivers that show nothing, and a window
+  // nobody sees could never be closed; a headless run must ask for that explicitly.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
-    error = "--window: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
-            "SDL_VIDEODRIVER=dummy runs it without one";
+  if (!driver_asked && (driver == "offscreen" || driver == "dummy")) {
+    error = "--window: no display answers at " + display + "; " + kHeadless;
     SDL_Quit();
     return false;
   }

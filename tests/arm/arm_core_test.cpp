@@ -214,6 +214,17 @@ TEST(ArmCore, MasksHoldBackWhatTheyCover) {
 
 // ---- supervisor calls, sleep, lines, the debugger ------------------------------------------
 
+constexpr std::uint32_t kWriteC = 0x03, kWrite0 = 0x04, kDtcmLast16 = 0x2001FFF0;
+
+// Fills the DTCM's last 16 bytes with 'x', the very last one 0 if `ended`.
+std::function<void(Program&)> Xs(bool ended) {
+  return [ended](Program&) {
+    for (std::uint32_t i = 0; i < 4; ++i) {
+      Program::store(kDtcmLast16 + 4 * i, ended && i == 3 ? 0x00787878u : 0x78787878u);
+    }
+  };
+}
+
 TEST(ArmCore, SupervisorCallsSleepLinesAndSemihosting) {
   const char* kEscalated = "SVC 3 at execution priority 0 cannot be taken: escalated to HardFault";
   const Case cases[] = {
@@ -230,6 +241,21 @@ TEST(ArmCore, SupervisorCallsSleepLinesAndSemihosting) {
        "thread", At("after_wfi")},
       {"WFI under PRIMASK wakes, the interrupt waits for the mask", {5}, {kMark, 15, kMark2}},
       {"semihosting text", {6}, {}, {{"text_result", 0, N(0)}}},
+      // The debugger reads a call's character or text under the core's rights; the DTCM ends at
+      // 0x20020000, and its last 16 bytes are 'x's (the last one 0 where the text ends there).
+      {"a text that ends in the DTCM's last byte", {8, kWrite0, kDtcmLast16}, {}, {{"text_result", 0, N(0)}}, nullptr,
+       "thread", N(0), Xs(true)},
+      {"a text without an end before the DTCM's", {8, kWrite0, kDtcmLast16}, {}, {}, "semihosting SYS_WRITE0: its text "
+       "at 0x2001FFF0 has no end before 0x20020000: no memory of the chip is mapped there", "thread",
+       At("debugger_call"), Xs(false)},
+      {"a text where no memory is", {8, kWrite0, 0x10000000}, {}, {}, "semihosting SYS_WRITE0: its text at 0x10000000 "
+       "cannot be read: no memory of the chip is mapped there", "thread", At("debugger_call")},
+      {"a text in the closed SDRAM", {8, kWrite0, 0x80000000}, {}, {}, "semihosting SYS_WRITE0: its text at 0x80000000 "
+       "cannot be read: SDRAM is not accessible (the SEMC does not serve the SDRAM)", "thread", At("debugger_call")},
+      {"a character in the DTCM's last byte", {8, kWriteC, 0x2001FFFF}, {}, {{"text_result", 0, N(0)}}, nullptr,
+       "thread", N(0), Xs(false)},
+      {"a character past it", {8, kWriteC, 0x20020000}, {}, {}, "semihosting SYS_WRITEC: its character at 0x20020000 "
+       "cannot be read: no memory of the chip is mapped there", "thread", At("debugger_call")},
       {"a line held high runs its handler again", {7}, {90, 90, kMark}, {}, nullptr, "thread", N(0),
        [](Program& p) {
          p.machine().scheduler().schedule_at(5000, [&p] { p.board().gpio(1).drive_input(2, true); });
@@ -269,6 +295,15 @@ TEST(ArmCore, FaultsAreReportedWithTheirExceptionPcAndContext) {
        "handler: UsageFault, escalated to HardFault", "thread", At("fault_13")},
       {"register no model owns", {14}, {}, {}, "32-bit write of 0x00000000 to 0x40000000: no model owns this address",
        "thread", At("fault_14")},
+      // What the engine raises as exceptions of its own, in the core's terms.
+      {"branch to address 0", {15}, {}, {}, "instruction fetch from 0x00000000: no memory of the chip is mapped there: "
+       "BusFault, escalated to HardFault", "thread", N(0)},
+      {"fetch from the system space", {16}, {}, {}, "instruction fetch from 0xE0001000: no memory of the chip is "
+       "mapped there: MemManage, escalated to HardFault", "thread", N(0xE0001000)},
+      {"coprocessor the core lacks", {17}, {}, {}, "coprocessor instruction EE10 0F10, for coprocessor 15, which the "
+       "core does not have: UsageFault, escalated to HardFault", "thread", At("fault_17")},
+      {"LDREX unaligned", {18}, {}, {}, "instruction E851 0F00 makes an unaligned access where it must be aligned: "
+       "UsageFault, escalated to HardFault", "thread", At("fault_18")},
   };
   for (const Case& c : cases) Expect("faults", c);
 }

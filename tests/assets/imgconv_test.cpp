@@ -18,6 +18,8 @@
 #include <iterator>
 #include <string>
 
+#include "scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,18 +57,6 @@ Bytes read_bytes(const fs::path& file)
 
 class ImgconvTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir_ = fs::temp_directory_path() / ("imgconv_test_" + name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-
-    void TearDown() override { fs::remove_all(dir_); }
-
     // format is a libpng PNG_FORMAT_*; pixels holds its channels, rows from the top.
     fs::path write_fixture(const std::string& name, std::uint32_t width, std::uint32_t height,
                            const Bytes& pixels, png_uint_32 format = PNG_FORMAT_RGBA) const
@@ -81,7 +71,8 @@ protected:
         return file;
     }
 
-    fs::path dir_;
+    test_support::ScratchFolder folder_{"imgconv_test"};
+    const fs::path dir_ = folder_.path();
 };
 
 struct PixelCase {
@@ -258,9 +249,10 @@ TEST_F(ImgconvTest, CommandLineWritesTheBlobAndTheBmpFile)
     EXPECT_EQ(read_bytes(dir_ / "p.bmp"), imgconv::bmp_file(picture));
 }
 
-// A PNG of a signature, a header claiming an RGBA picture of the given size, and pixel data
-// for not even one row.
-void write_header_only(const fs::path& file, std::uint32_t width, std::uint32_t height)
+// A PNG of a signature, a header naming a picture of the given size, bit depth and colour type,
+// and pixel data of `data_bytes` zero bytes (each row's filter byte included), deflated.
+void write_raw_png(const fs::path& file, std::uint32_t width, std::uint32_t height, std::uint8_t depth,
+                   std::uint8_t colour, std::size_t data_bytes)
 {
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const auto chunk = [&](const char* type, Bytes data) {
@@ -273,15 +265,24 @@ void write_header_only(const fs::path& file, std::uint32_t width, std::uint32_t 
     };
     chunk("IHDR", {std::uint8_t(width >> 24), std::uint8_t(width >> 16), std::uint8_t(width >> 8), std::uint8_t(width),
                    std::uint8_t(height >> 24), std::uint8_t(height >> 16), std::uint8_t(height >> 8), std::uint8_t(height),
-                   8, 6, 0, 0, 0});
-    Bytes pixels(16);
-    uLongf size = static_cast<uLongf>(pixels.size());
-    const Bytes row(4, 0);
-    compress(pixels.data(), &size, row.data(), static_cast<uLong>(row.size()));
-    pixels.resize(size);
-    chunk("IDAT", pixels);
+                   depth, colour, 0, 0, 0});
+    const Bytes data(data_bytes, 0);
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    Bytes deflated(size);
+    compress(deflated.data(), &size, data.data(), static_cast<uLong>(data.size()));
+    deflated.resize(size);
+    chunk("IDAT", deflated);
     chunk("IEND", {});
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+constexpr std::uint8_t kGrey = 0;
+constexpr std::uint8_t kRgba = 6;
+
+// An RGBA header and pixel data for not even one row.
+void write_header_only(const fs::path& file, std::uint32_t width, std::uint32_t height)
+{
+    write_raw_png(file, width, height, 8, kRgba, 4);
 }
 
 struct FailureCase {
@@ -303,6 +304,7 @@ TEST_P(CommandLineFailureTest, StopsAndNamesTheFile)
     std::ofstream(dir_ / "text.png") << "not a picture\n";
     write_header_only(dir_ / "huge.png", 32767, 32767);
     write_header_only(dir_ / "empty.png", 4, 3);
+    fs::create_directory(dir_ / "folder.png");
     const fs::path input = dir_ / c.input;
     const fs::path output = dir_ / "out";
 
@@ -324,23 +326,160 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"BmpOfWrongSize", "bmp", "3x3", "good.png", "size 4 x 3, expected 3 x 3"},
                     FailureCase{"UnreadableFile", "blob", "4x3", "missing.png", "cannot read"},
                     FailureCase{"NotAPng", "blob", "4x3", "text.png", "not a PNG"},
+                    // Only a regular file's size bounds what its header may name.
+                    FailureCase{"AFolder", "blob", "4x3", "folder.png", "cannot read: not a regular file"},
                     // Refused from the header alone: decoding would take 4 GB first.
                     FailureCase{"HugeHeaderOfWrongSize", "blob", "4x3", "huge.png", "size 32767 x 32767, expected 4 x 3"},
-                    FailureCase{"RightSizeWithoutPixels", "bmp", "4x3", "empty.png", "not a PNG"}),
+                    FailureCase{"RightSizeWithoutPixels", "bmp", "4x3", "empty.png", "not a PNG"},
+                    // A BMP file counts its bytes in 32 bits: a size it cannot hold is refused before the
+                    // picture is read. 1431655746 pixels make a row of 4294967240 bytes, the file 54 more.
+                    FailureCase{"BmpOfTheLastSizeItsFieldsHold", "bmp", "1431655746x1", "good.png",
+                                "size 4 x 3, expected 1431655746 x 1"},
+                    FailureCase{"BmpOneSizePastItsFileField", "bmp", "1431655747x1", "good.png",
+                                "size 1431655747 x 1 does not fit a BMP file: the file would take 4294967298 bytes"},
+                    FailureCase{"BmpPixelArrayPastItsField", "bmp", "1000000x1432", "good.png",
+                                "size 1000000 x 1432 does not fit a BMP file: the pixel array would take "
+                                "4296000000 bytes"},
+                    FailureCase{"BlobOfASizeNoBmpHolds", "blob", "1431655747x1", "good.png",
+                                "size 4 x 3, expected 1431655747 x 1"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
-TEST_F(ImgconvTest, APictureTooLargeForMemoryIsAnErrorOfItsFile)
+TEST(ImgconvSizes, APictureNoBmpFileHoldsIsRefusedBeforeItsPixelsAreRead)
 {
-    const fs::path huge = dir_ / "huge.png";
-    write_header_only(huge, 32767, 32767);
-    // With 1 GiB of address space the 4 GiB of pixels cannot be had.
-    const int code = run_imgconv("sheet '" + (dir_ / "sheet.png").string() + "' '" + huge.string() + "'",
-                                 dir_ / "err", "ulimit -v 1048576; ");
-    const Bytes err = read_bytes(dir_ / "err");
-    const std::string message(err.begin(), err.end());
-    EXPECT_EQ(code, 1) << message;
-    EXPECT_EQ(message, "imgconv: " + huge.string() + ": size 32767 x 32767 is too large to convert\n");
-    EXPECT_FALSE(fs::exists(dir_ / "sheet.png"));
+    struct Case {
+        std::uint32_t width;
+        std::uint32_t height;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1000000, 1432, "the pixel array would take 4296000000 bytes"},
+        {1431655747, 1, "the file would take 4294967298 bytes"},
+        {1431655764, 1, "the file would take 4294967346 bytes"},  // the widest row that fits
+        {1431655765, 1, "a row would take 4294967296 bytes"},
+        {1, 0xFFFFFFFF, "the pixel array would take 17179869180 bytes"},
+        {0xFFFFFFFF, 0xFFFFFFFF, "a row would take 12884901888 bytes"},
+    };
+    for (const Case& c : cases) {
+        const std::string size = "size " + std::to_string(c.width) + " x " + std::to_string(c.height);
+        SCOPED_TRACE(size);
+        // No pixels at all: any read of them, or a buffer the sizes wrapped, fails under the sanitizer.
+        try {
+            imgconv::bmp_file(imgconv::Image{c.width, c.height, {}});
+            ADD_FAILURE() << "converted";
+        } catch (const imgconv::Error& e) {
+            EXPECT_EQ(std::string(e.what()), size + " does not fit a BMP file: " + c.why +
+                                                 ", more than its 32-bit fields hold");
+        }
+    }
+}
+
+TEST(ImgconvSizes, AContactSheetsSidesStayWithinAPngs)
+{
+    constexpr std::uint32_t kSide = 0x7FFFFFFF;  // the longest side of a PNG
+    struct Case {
+        const char* what;
+        std::vector<imgconv::Image> pictures;  // sizes only
+        std::uint32_t width;
+        std::uint32_t height;
+        const char* error;
+    };
+    const imgconv::Image tall{1000, 1500000000, {}};
+    const Case cases[] = {
+        {"as tall as a PNG may be", {{1, kSide - 20, {}}}, 21, kSide, ""},
+        {"one pixel taller", {{1, kSide - 19, {}}}, 0, 0, "the contact sheet would be 21 x 2147483648"},
+        {"as wide as a PNG may be", {{kSide - 20, 1, {}}}, kSide, 21, ""},
+        {"one pixel wider", {{kSide - 19, 1, {}}}, 0, 0, "the contact sheet would be 2147483648 x 21"},
+        // Three rows whose heights add up past 32 bits.
+        {"rows past 32 bits", {tall, tall, tall}, 0, 0, "the contact sheet would be 1020 x 4500000040"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.error == '\0') {
+            const imgconv::SheetLayout layout = imgconv::sheet_layout(c.pictures);
+            EXPECT_EQ(layout.width, c.width);
+            EXPECT_EQ(layout.height, c.height);
+            continue;
+        }
+        try {
+            imgconv::contact_sheet(c.pictures);
+            ADD_FAILURE() << "drawn";
+        } catch (const imgconv::Error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string(c.error) + ", more than the 2147483647 a PNG's side may be");
+        }
+    }
+}
+
+TEST_F(ImgconvTest, AHeaderNamesNoMorePixelsThanItsFileCanHold)
+{
+    // Deflate packs at most 1032 bytes into one. Each row gives the width at which the pixel data
+    // that the header names (without filter bytes) is exactly as large as that, for a file of
+    // `bytes`, and the picture one pixel wider is refused.
+    struct Case {
+        const char* what;
+        std::uint8_t depth;
+        std::uint8_t colour;
+        std::uint32_t height;
+        std::uint64_t width_per_file_byte;
+    };
+    const Case cases[] = {
+        {"1-bit grey, 8 rows: a byte holds 8 pixels", 1, kGrey, 8, 1032},
+        {"8-bit RGBA, 2 rows: 4 bytes a pixel", 8, kRgba, 2, 129},
+        {"16-bit RGB, 4 rows: 6 bytes a pixel", 16, 2, 4, 43},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = dir_ / "p.png";
+        write_raw_png(file, 1, c.height, c.depth, c.colour, 16);
+        const std::uint64_t bytes = fs::file_size(file);  // the same whatever the header's width
+        for (const std::uint64_t width : {c.width_per_file_byte * bytes, c.width_per_file_byte * bytes + 1}) {
+            write_raw_png(file, static_cast<std::uint32_t>(width), c.height, c.depth, c.colour, 16);
+            const std::string size = std::to_string(width) + " x " + std::to_string(c.height);
+            const bool fits = width == c.width_per_file_byte * bytes;
+            try {
+                imgconv::read_png(file);
+                ADD_FAILURE() << size << " read from too little data";
+            } catch (const imgconv::Error& e) {
+                // A picture the file can hold is decoded, and then lacks its rows.
+                EXPECT_EQ(std::string(e.what()),
+                          file.string() + (fits ? ": not a PNG that converts to RGBA: Not enough image data"
+                                                : ": its header names a picture of " + size + ", more than its " +
+                                                      std::to_string(bytes) + " bytes can hold"));
+            }
+        }
+    }
+}
+
+TEST_F(ImgconvTest, APictureTooLargeIsRefusedBeforeItsPixelsAreAllocated)
+{
+    struct Case {
+        const char* what;
+        std::uint8_t depth;
+        std::uint8_t colour;
+        std::size_t data_bytes;
+        const char* reason;  // behind the file's name; %u stands for its size
+    };
+    // 20000 x 20000 pixels take 1.6 GB as RGBA, more than 1 GiB of address space.
+    const Case cases[] = {
+        {"a header of a few bytes", 8, kRgba, 4,
+         "its header names a picture of 20000 x 20000, more than its %u bytes can hold"},
+        {"a 1-bit picture the file holds", 1, kGrey, 20000 * (1 + 2500), "size 20000 x 20000 is too large to convert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path huge = dir_ / "huge.png";
+        write_raw_png(huge, 20000, 20000, c.depth, c.colour, c.data_bytes);
+        std::string reason = c.reason;
+        if (const auto at = reason.find("%u"); at != std::string::npos) {
+            reason.replace(at, 2, std::to_string(fs::file_size(huge)));
+        }
+        const int code = run_imgconv("sheet '" + (dir_ / "sheet.png").string() + "' '" + huge.string() + "'",
+                                     dir_ / "err", "ulimit -v 1048576; ");
+        const Bytes err = read_bytes(dir_ / "err");
+        const std::string message(err.begin(), err.end());
+        EXPECT_EQ(code, 1) << message;
+        EXPECT_EQ(message, "imgconv: " + huge.string() + ": " + reason + "\n");
+        EXPECT_FALSE(fs::exists(dir_ / "sheet.png"));
+    }
 }
 
 struct OutputCase {

@@ -9,6 +9,7 @@
 #include "main/options.h"
 #include "main/touch_script.h"
 #include "models/board.h"
+#include "scratch_folder.h"
 #include "touch_report.h"
 
 namespace {
@@ -62,6 +63,8 @@ TEST(TouchScript, LinesAndErrors) {
     std::string script;
     std::string error;
   };
+  std::string escapes;  // 64 escape bytes as a message shows them
+  for (int i = 0; i < 64; ++i) escapes += "\\x1B";
   const Bad bad[] = {
       {"# finger\n\n10 tap 1 2\n", "t.txt:3: unknown action 'tap'"},
       {"10 Press 1 2", "t.txt:1: unknown action 'Press'"},
@@ -95,18 +98,25 @@ TEST(TouchScript, LinesAndErrors) {
       {"10 drag 0 0 9 9 5\n# next\n14 drag 1 1 2 2 1", "t.txt:3: the finger is still in the drag of line 1 until 15 ms"},
       {"10 pr\x1bss 1 2", "t.txt:1: unknown action 'pr\\x1Bss'"},
       {"10 move \x07 1", "t.txt:1: x '\\x07' is not a panel coordinate 0..800"},
+      // A message quotes at most 64 bytes of a word, then its length.
+      {"10 " + std::string(64, 'w') + " 1 2", "t.txt:1: unknown action '" + std::string(64, 'w') + "'"},
+      {"10 " + std::string(65, 'w') + " 1 2", "t.txt:1: unknown action '" + std::string(64, 'w') + "... (65 bytes)'"},
+      {std::string(3 << 20, '7') + " release",
+       "t.txt:1: '" + std::string(64, '7') + "... (3145728 bytes)' is not a time in milliseconds"},
+      {"10 move 1 " + std::string(3 << 20, '\x1b'),
+       "t.txt:1: y '" + escapes + "... (3145728 bytes)' is not a panel coordinate 0..480"},
   };
   for (const Bad& b : bad) {
     std::string reported;
-    EXPECT_FALSE(sim::parse_touch_script(b.script, "t.txt", reported).has_value()) << b.script;
+    EXPECT_FALSE(sim::parse_touch_script(b.script, "t.txt", reported).has_value()) << b.script.substr(0, 80);
     EXPECT_EQ(reported, b.error);
   }
 }
 
 TEST(TouchScript, Files) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(testing::TempDir()) / "touch_script_files";
-  fs::remove_all(dir);
+  const test_support::ScratchFolder folder("touch_script_files");
+  const fs::path dir = folder.path();
   fs::create_directories(dir / "folder");
   constexpr std::size_t kCap = std::size_t{4} << 20;
   const auto write = [&](const std::string& name, const std::string& text) {
@@ -145,7 +155,6 @@ TEST(TouchScript, Files) {
     if (const auto bell = shown.find('\a'); bell != std::string::npos) shown.replace(bell, 1, "\\x07");
     EXPECT_EQ(error, shown + c.error);
   }
-  fs::remove_all(dir);
 }
 
 TEST(TouchScript, PlaybackAtItsTimes) {

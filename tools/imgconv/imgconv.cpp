@@ -1,13 +1,15 @@
 #include "imgconv/imgconv.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace imgconv {
 
 namespace {
 
-constexpr std::uint32_t kSheetWidth = 1640;
-constexpr std::uint32_t kSheetGap = 10;
+constexpr std::uint64_t kSheetWidth = 1640;
+constexpr std::uint64_t kSheetGap = 10;
+constexpr std::uint64_t kPngMaxSide = 0x7FFFFFFF;
 constexpr std::uint32_t kCheckerSquare = 8;
 constexpr std::uint8_t kCheckerLight = 0xE8;
 constexpr std::uint8_t kCheckerDark = 0xB0;
@@ -28,6 +30,40 @@ void put_u32(Bytes& out, std::size_t at, std::uint32_t value)
 std::uint8_t blend(std::uint8_t colour, std::uint8_t under, std::uint8_t alpha)
 {
     return static_cast<std::uint8_t>((colour * alpha + under * (255 - alpha) + 127) / 255);
+}
+
+// A BMP file's sizes, in 64 bits: a row's stride from a 32-bit width cannot wrap, and once the
+// stride fits 32 bits, neither can the pixel array nor the file.
+struct BmpSizes {
+    std::uint64_t stride = 0;
+    std::uint64_t pixel_bytes = 0;
+    std::uint64_t file_bytes = 0;
+    std::string misfit;  // which size the format's 32-bit fields cannot hold, or empty
+};
+
+BmpSizes bmp_sizes(std::uint32_t width, std::uint32_t height)
+{
+    constexpr std::uint64_t kField = std::numeric_limits<std::uint32_t>::max();
+    BmpSizes sizes;
+    sizes.stride = (std::uint64_t{width} * 3 + 3) & ~std::uint64_t{3};
+    const std::string size = "size " + std::to_string(width) + " x " + std::to_string(height);
+    const auto misfit = [&](const char* what, std::uint64_t bytes) {
+        sizes.misfit = size + " does not fit a BMP file: " + what + " would take " +
+                       std::to_string(bytes) + " bytes, more than its 32-bit fields hold";
+        return sizes;
+    };
+    if (sizes.stride > kField) {
+        return misfit("a row", sizes.stride);
+    }
+    sizes.pixel_bytes = sizes.stride * height;
+    if (sizes.pixel_bytes > kField) {
+        return misfit("the pixel array", sizes.pixel_bytes);
+    }
+    sizes.file_bytes = kBmpHeaderSize + sizes.pixel_bytes;
+    if (sizes.file_bytes > kField) {
+        return misfit("the file", sizes.file_bytes);
+    }
+    return sizes;
 }
 
 }  // namespace
@@ -57,22 +93,33 @@ Bytes pixel_words(const Image& image)
     return out;
 }
 
+void check_bmp_size(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height)
+{
+    const std::string misfit = bmp_sizes(width, height).misfit;
+    if (!misfit.empty()) {
+        throw Error(file.string() + ": " + misfit);
+    }
+}
+
 Bytes bmp_file(const Image& image)
 {
-    const std::uint32_t stride = (image.width * 3 + 3) & ~3u;
-    const std::uint32_t pixel_bytes = stride * image.height;
-    Bytes out(kBmpHeaderSize + pixel_bytes, 0);
+    const BmpSizes sizes = bmp_sizes(image.width, image.height);
+    if (!sizes.misfit.empty()) {
+        throw Error(sizes.misfit);
+    }
+    const auto stride = static_cast<std::size_t>(sizes.stride);
+    Bytes out(static_cast<std::size_t>(sizes.file_bytes), 0);
 
     out[0] = 'B';
     out[1] = 'M';
-    put_u32(out, 2, kBmpHeaderSize + pixel_bytes);
+    put_u32(out, 2, static_cast<std::uint32_t>(sizes.file_bytes));
     put_u32(out, 10, kBmpHeaderSize);
     put_u32(out, 14, 40);
     put_u32(out, 18, image.width);
     put_u32(out, 22, image.height);
     put_u16(out, 26, 1);
     put_u16(out, 28, 24);
-    put_u32(out, 34, pixel_bytes);
+    put_u32(out, 34, static_cast<std::uint32_t>(sizes.pixel_bytes));
     put_u32(out, 38, kBmpPixelsPerMetre);
     put_u32(out, 42, kBmpPixelsPerMetre);
 
@@ -88,28 +135,41 @@ Bytes bmp_file(const Image& image)
     return out;
 }
 
-ContactSheet contact_sheet(const std::vector<Image>& pictures)
+SheetLayout sheet_layout(const std::vector<Image>& pictures)
 {
-    ContactSheet result;
-    std::uint32_t x = kSheetGap;
-    std::uint32_t y = kSheetGap;
-    std::uint32_t row_height = 0;
-    std::uint32_t width = 0;
+    SheetLayout layout;
+    std::uint64_t x = kSheetGap;
+    std::uint64_t y = kSheetGap;
+    std::uint64_t row_height = 0;
+    std::uint64_t width = 0;
     for (const Image& picture : pictures) {
         if (x > kSheetGap && x + picture.width + kSheetGap > kSheetWidth) {
             x = kSheetGap;
             y += row_height + kSheetGap;
             row_height = 0;
         }
-        result.origins.emplace_back(x, y);
+        // Within the sheet, which the check below keeps within 32 bits.
+        layout.origins.emplace_back(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
         x += picture.width + kSheetGap;
         width = std::max(width, x);
-        row_height = std::max(row_height, picture.height);
+        row_height = std::max<std::uint64_t>(row_height, picture.height);
     }
+    const std::uint64_t height = y + row_height + kSheetGap;
+    if (width > kPngMaxSide || height > kPngMaxSide) {
+        throw Error("the contact sheet would be " + std::to_string(width) + " x " +
+                    std::to_string(height) + ", more than the " + std::to_string(kPngMaxSide) +
+                    " a PNG's side may be");
+    }
+    layout.width = static_cast<std::uint32_t>(width);
+    layout.height = static_cast<std::uint32_t>(height);
+    return layout;
+}
 
+ContactSheet contact_sheet(const std::vector<Image>& pictures)
+{
+    const SheetLayout layout = sheet_layout(pictures);
+    ContactSheet result{Image{layout.width, layout.height, {}}, layout.origins};
     Image& sheet = result.sheet;
-    sheet.width = width;
-    sheet.height = y + row_height + kSheetGap;
     sheet.rgba.assign(std::size_t{sheet.width} * sheet.height * 4, kSheetBackground);
     for (std::size_t i = 3; i < sheet.rgba.size(); i += 4) {
         sheet.rgba[i] = 0xFF;

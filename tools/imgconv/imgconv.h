@@ -46,12 +46,27 @@ void check_size(const std::filesystem::path& file, const Image& image, std::uint
 // colour. Rows from the top, no header.
 Bytes pixel_words(const Image& image);
 
+// Throws unless a picture of this size fits a BMP file: its row, its pixel array and the whole
+// file must each hold no more bytes than the format's 32-bit fields can count.
+void check_bmp_size(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height);
+
 // A complete 24-bit uncompressed BMP file: bottom row first, blue, green, red, rows filled
-// to a multiple of 4 bytes. Alpha is dropped.
+// to a multiple of 4 bytes. Alpha is dropped. Throws, before it allocates, for a picture that
+// does not fit a BMP file.
 Bytes bmp_file(const Image& image);
 
 inline constexpr std::uint32_t kBmpHeaderSize = 54;
 inline constexpr std::uint32_t kBmpPixelsPerMetre = 3780;
+
+// Where each picture goes on the contact sheet, from the pictures' sizes alone, and the sheet's
+// size. Throws when the sheet would have a side longer than a PNG's 2^31 - 1 pixels.
+struct SheetLayout {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> origins;  // x, y of each picture
+};
+
+SheetLayout sheet_layout(const std::vector<Image>& pictures);
 
 // Every picture on a checkerboard, left to right in rows, so that transparency shows.
 struct ContactSheet {

@@ -4,8 +4,9 @@
 //   imgconv bmp   IN.png WIDTHxHEIGHT OUT    24-bit BMP file of the start-up picture
 //   imgconv sheet OUT.png IN.png...          every picture on a checkerboard, for review
 //
-// Exits 1 with a message naming the file when a picture cannot be read or has another
-// size than the catalogue gives (or with "out of memory"), and 2 on a wrong command line.
+// Exits 1 with a message naming the file when a picture cannot be read, has another size than
+// the catalogue gives, does not fit the output's format, or names in its header more than the
+// file can hold (or with "out of memory"), and 2 on a wrong command line.
 
 #include "imgconv/imgconv.h"
 
@@ -42,6 +43,10 @@ int convert(std::string_view command, std::span<char*> args)
     if (args.size() != 3 || !parse_size(args[1], width, height)) {
         std::cerr << kUsage;
         return 2;
+    }
+    // A size the BMP file cannot hold is refused before the picture is read.
+    if (command == "bmp") {
+        imgconv::check_bmp_size(args[0], width, height);
     }
     const imgconv::Image image = imgconv::read_png(args[0], width, height);
     imgconv::write_file(args[2], command == "blob" ? imgconv::pixel_words(image)

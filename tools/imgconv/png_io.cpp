@@ -4,17 +4,31 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <limits>
 #include <memory>
-#include <new>
 #include <optional>
 
 #include <png.h>
+#include <sys/stat.h>
 
 #include "replace_file/replace_file.h"
 
 namespace imgconv {
 
 namespace {
+
+// Deflate packs at most 1032 bytes into one: a file cannot hold pixel data that decompresses to
+// more than that many times its own size.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
+// a * b, or the largest value when the product does not fit: a size beyond any bound.
+std::uint64_t saturating_product(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::uint64_t>::max()
+                                                  : product;
+}
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -49,13 +63,20 @@ struct Decoder {
 
 // Reads the header and sets libpng up to deliver 8-bit RGBA rows. 16-bit samples are scaled
 // straight to 8 bits: the pictures hold the values the panel shows, not linear light.
-bool read_header(Decoder& d, std::FILE* file, std::uint32_t& width, std::uint32_t& height)
+// `data_bytes` is the least the pixel data the header names decompresses to (its bits without
+// the filter bytes, which interlacing only adds to).
+bool read_header(Decoder& d, std::FILE* file, std::uint32_t& width, std::uint32_t& height,
+                 std::uint64_t& data_bytes)
 {
     if (setjmp(png_jmpbuf(d.png))) {
         return false;
     }
     png_init_io(d.png, file);
     png_read_info(d.png, d.info);
+    const std::uint64_t row_bits = std::uint64_t{png_get_image_width(d.png, d.info)} *
+                                   png_get_channels(d.png, d.info) *
+                                   png_get_bit_depth(d.png, d.info);
+    data_bytes = saturating_product((row_bits + 7) / 8, png_get_image_height(d.png, d.info));
     const png_byte colour = png_get_color_type(d.png, d.info);
     const bool transparency = png_get_valid(d.png, d.info, PNG_INFO_tRNS) != 0;
     if (colour == PNG_COLOR_TYPE_PALETTE) {
@@ -104,23 +125,35 @@ Image read(const std::filesystem::path& file, std::optional<Size> expected)
     if (!f) {
         throw Error(file.string() + ": cannot read: " + std::strerror(errno));
     }
+    // Only a regular file has a size that bounds what its header may ask for.
+    struct stat status {};
+    if (::fstat(::fileno(f.get()), &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw Error(file.string() + ": cannot read: not a regular file");
+    }
     Decoder decoder;
     if (decoder.info == nullptr) {
         throw Error(file.string() + ": cannot read: out of memory");
     }
     Image image;
-    if (!read_header(decoder, f.get(), image.width, image.height)) {
+    std::uint64_t data_bytes = 0;
+    if (!read_header(decoder, f.get(), image.width, image.height, data_bytes)) {
         throw Error(file.string() + ": not a PNG that converts to RGBA: " + decoder.message);
     }
     // The header alone decides whether the picture is worth decoding.
     if (expected) {
         check_size(file, image, expected->width, expected->height);
     }
+    const auto file_bytes = static_cast<std::uint64_t>(status.st_size);
+    if (data_bytes > saturating_product(file_bytes, kMaxDeflateRatio)) {
+        throw Error(file.string() + ": its header names a picture of " +
+                    std::to_string(image.width) + " x " + std::to_string(image.height) +
+                    ", more than its " + std::to_string(file_bytes) + " bytes can hold");
+    }
     std::vector<png_bytep> rows;
     try {
-        image.rgba.resize(std::size_t{image.width} * image.height * 4);
+        image.rgba.resize(saturating_product(std::uint64_t{image.width} * image.height, 4));
         rows.resize(image.height);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {  // no memory for it, or more than a vector can hold
         throw Error(file.string() + ": size " + std::to_string(image.width) + " x " +
                     std::to_string(image.height) + " is too large to convert");
     }

@@ -6,7 +6,9 @@
 @ 8 BKPT other than semihosting          9 fetch from unmapped memory
 @ 10 PendSV with the main stack unmapped 11 PendSV returns with an invalid EXC_RETURN
 @ 12 a nested handler returns to thread  13 an interrupt whose vector holds no handler
-@ 14 register write no model owns
+@ 14 register write no model owns       15 branch to address 0
+@ 16 fetch from the system space         17 an instruction for a coprocessor the core lacks
+@ 18 LDREX from an unaligned address
   .include "case.inc"
 
   start_program
@@ -19,6 +21,7 @@ table:
   .word unmapped_read + 1, flash_write + 1, sdram_read + 1, udf + 1, udf_enabled + 1, udf_masked + 1
   .word thread_return + 1, arm_state + 1, breakpoint + 1, unmapped_fetch + 1, stacking + 1
   .word bad_return + 1, nested_to_thread + 1, no_vector + 1, no_model + 1
+  .word zero_branch + 1, system_fetch + 1, coprocessor + 1, exclusive_unaligned + 1
 
 unmapped_read:
   ldr r1, =0x10000000
@@ -136,6 +139,33 @@ no_model:
 1:
 fault_14:
   str r0, [r1]
+  exit
+
+zero_branch:
+  movs r0, #1
+  b 1f
+1:
+  bx r0
+
+system_fetch:
+  ldr r0, =0xE0001001
+  b 1f
+1:
+  bx r0
+
+coprocessor:
+  b 1f
+1:
+fault_17:
+  mrc p15, 0, r0, c0, c0, 0
+  exit
+
+exclusive_unaligned:
+  ldr r1, =0x20000001
+  b 1f
+1:
+fault_18:
+  ldrex r0, [r1]
   exit
 
   .thumb_func

@@ -6,6 +6,7 @@
 @ 6: a semihosting text, then on behind the breakpoint.
 @ 7: WFI until GPIO1 pin 2 rises: its handler leaves the flag set once, so the line stays high
 @    and the interrupt comes again, then clears it.
+@ 8: the semihosting call param1 with the parameter param2, then on behind the breakpoint.
 @ Log: 11 SVCall, 15 SysTick, 90 GPIO1 pin 2, 0x80 behind each WFI, 0x81 behind the mask's
 @ clearing.
   .include "case.inc"
@@ -45,6 +46,8 @@ sleeping:
   beq semihosting
   cmp r4, #7
   beq gpio
+  cmp r4, #8
+  beq call_debugger
   cmp r4, #4
   beq 3f
   cmp r4, #5
@@ -75,6 +78,16 @@ after_wfi:
 semihosting:
   movs r0, #SYS_WRITE0
   ldr r1, =text
+  bkpt 0xab
+  keep r0, text_result
+  exit
+
+call_debugger:
+  ldr r2, =param1
+  ldr r0, [r2]
+  ldr r1, [r2, #4]
+  .global debugger_call
+debugger_call:
   bkpt 0xab
   keep r0, text_result
   exit
