@@ -80,7 +80,9 @@ void thief(void*) {
     kernel::queue_receive(s_queue, &item, xTaskGetTickCount(), 0);
   }
   record("thief");
-  vTaskDelay(portMAX_DELAY);
+  vTaskDelay(kTimeout);  // a waiter that never times out ends the run here
+  record("waiter still waiting");
+  vPortEndScheduler();
 }
 
 TEST_F(KernelTest, ATaskWokenWithoutSuccessWaitsOnlyForWhatIsLeftOfItsTimeout) {
