@@ -1,6 +1,6 @@
 // The kernel's queue on the simulator's core: a ring whose items come out in the order they went
-// in from every position of its head, and a task woken on it without success, which waits only
-// for what is left of its timeout.
+// in from every position of its head, waiting tasks served by priority and then in the order they
+// came, and a task woken on it without success, which waits only for what is left of its timeout.
 #include <array>
 
 #include "kernel/src/queue.h"
@@ -50,6 +50,60 @@ TEST_F(KernelTest, QueueIsARingFullAndEmptyAtEveryPositionOfItsHead) {
   }
 }
 
+// ---- the order of waiting tasks ------------------------------------------------------------
+
+struct Waiter {
+  const char* name;
+  UBaseType_t priority;
+  TickType_t from;  // the tick it starts to wait at
+};
+
+KernelQueue* s_queue;
+
+void wait_for_an_item(void* waiter) {
+  const Waiter& w = *static_cast<const Waiter*>(waiter);
+  vTaskDelay(w.from);
+  Item item{};
+  kernel::queue_receive(s_queue, &item, xTaskGetTickCount(), portMAX_DELAY);
+  record(w.name);
+  vTaskDelay(portMAX_DELAY);
+}
+
+// Below every waiter: each send wakes one of them, which runs at once.
+void send_two_at_tick_2(void*) {
+  vTaskDelay(2);
+  for (unsigned n = 0; n < 2; ++n) {
+    const Item item = item_of(n);
+    kernel::queue_send(s_queue, &item, 0);
+  }
+  vPortEndScheduler();
+}
+
+TEST_F(KernelTest, WaitingTasksAreServedByPriorityThenInTheOrderTheyCame) {
+  const struct {
+    Waiter a;
+    Waiter b;
+    std::vector<std::string> served;
+  } cases[] = {
+      {{"a", 3, 1}, {"b", 2, 0}, {"a", "b"}},  // the higher one, though it came later
+      {{"a", 2, 1}, {"b", 2, 0}, {"b", "a"}},
+      {{"a", 2, 1}, {"b", 3, 0}, {"b", "a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "a at priority " << c.a.priority << ", b at " << c.b.priority);
+    reset_kernel();
+    events().clear();
+    s_queue = kernel::queue_create(1, sizeof(Item), "one");
+    create(wait_for_an_item, "a", c.a.priority, const_cast<Waiter*>(&c.a));
+    create(wait_for_an_item, "b", c.b.priority, const_cast<Waiter*>(&c.b));
+    create(send_two_at_tick_2, "sender", 1);
+    vTaskStartScheduler();
+    std::vector<std::string> served;
+    for (const Event& e : events()) served.push_back(e.what);
+    EXPECT_EQ(served, c.served);
+  }
+}
+
 // ---- a wake without success -----------------------------------------------------------------
 
 // A task waits on a one-item queue (to receive from it empty, or to send to it full) for 10
@@ -57,7 +111,6 @@ TEST_F(KernelTest, QueueIsARingFullAndEmptyAtEveryPositionOfItsHead) {
 // takes one out and puts it back): the waiter is woken, but finds the queue as it left it.
 constexpr TickType_t kTimeout = 10;
 
-KernelQueue* s_queue;
 bool s_waiterSends;
 TickType_t s_thiefWakes;
 

@@ -33,12 +33,14 @@ std::vector<TickType_t> callback_ticks() {
   return ticks;
 }
 
+void busy_until(TickType_t tick) {
+  while (xTaskGetTickCount() < tick) __NOP();
+}
+
 TickType_t s_heldUntil;
 
 // Keeps the timer service task busy until the tick s_heldUntil.
-void holding_callback(TimerHandle_t) {
-  while (xTaskGetTickCount() < s_heldUntil) __NOP();
-}
+void holding_callback(TimerHandle_t) { busy_until(s_heldUntil); }
 
 TEST_F(KernelTest, AutoReloadTimerExpiresEveryPeriodAfterItsPreviousDueTick) {
   const struct {
@@ -75,7 +77,7 @@ TEST_F(KernelTest, AutoReloadTimerExpiresEveryPeriodAfterItsPreviousDueTick) {
 
 // A task of the timer service task's priority, created first, runs first and holds it off.
 void hold_until(void* tick) {
-  while (xTaskGetTickCount() < *static_cast<TickType_t*>(tick)) __NOP();
+  busy_until(*static_cast<TickType_t*>(tick));
   vTaskDelay(portMAX_DELAY);
 }
 
