@@ -265,6 +265,71 @@ TEST_F(AppDisplayTest, TheInterruptClearsEveryStatusBitItReadAndConfirmsOnlyOnFr
   }
 }
 
+// The controller stopped, the test plays its frame ends: each takes NEXT_BUF as the buffer the
+// next frame scans and raises frame done. One comes at a step of the hand-over of buffer 1, a
+// later one ends the wait if the first did not; whichever confirms must have started a frame
+// from buffer 1, never from buffer 0 before it.
+TEST_F(AppDisplayTest, AFrameDoneAtAnyStepOfTheHandOverConfirmsOnlyAFrameFromTheNewAddress) {
+  start_display();
+  lcdif(CTRL + CLR, kRun);
+  enum class Step { delay, delay_held_off, address_write, barrier, spin };
+  const struct {
+    const char* name;
+    Step step;
+    std::size_t confirmedBy;  // 0: the frame end at the step, 1: the later one
+  } cases[] = {
+      {"during the sleep, taken there", Step::delay, 1},
+      {"during the sleep, taken only after the address write", Step::delay_held_off, 1},
+      {"during the address write", Step::address_write, 1},
+      {"during the barrier, before the index is published", Step::barrier, 1},
+      {"during the spin", Step::spin, 0},
+  };
+  struct FrameEnd {
+    sim::Cycles at;
+    std::uint32_t scanned;  // the buffer of the frame it starts
+  };
+  sim::LcdifModel& controller = board.lcdif();
+  sim::Scheduler& scheduler = board.machine().scheduler();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    lcdif(NEXT_BUF, kBuffer0);
+    lcdif(CUR_BUF, kBuffer0);
+    platform_double::reset();
+    std::vector<FrameEnd> ends;
+    const auto frame_end = [this, &controller, &ends] {
+      const std::uint32_t next = controller.read(NEXT_BUF, 32);
+      controller.write(CUR_BUF, 32, next);
+      controller.write(CTRL1 + SET, 32, kFrameDone);
+      ends.push_back({now(), next});
+    };
+    const sim::Cycles later = now() + 200000;
+    platform_double::on_delay([&](TickType_t) {
+      scheduler.schedule_at(later, frame_end);
+      switch (c.step) {
+        case Step::delay:
+          frame_end();
+          board.machine().cpu().spend(100);
+          break;
+        case Step::delay_held_off: frame_end(); break;
+        case Step::address_write: scheduler.schedule_in(1, frame_end); break;
+        case Step::barrier: scheduler.schedule_in(sim::kRegisterAccessCycles + 1, frame_end); break;
+        case Step::spin: scheduler.schedule_in(10000, frame_end); break;
+      }
+    });
+    EXPECT_EQ(show(1), 0);
+    const std::vector<Call> confirms = platform_double::calls_of("GUI_MULTIBUF_Confirm");
+    ASSERT_EQ(confirms.size(), 1u);
+    EXPECT_EQ(confirms[0].args, std::vector<std::intptr_t>{1});
+    const sim::Cycles confirmedAt = platform_double::times().back();
+    std::size_t by = 0;
+    while (by + 1 < ends.size() && ends[by + 1].at <= confirmedAt) ++by;
+    EXPECT_EQ(by, c.confirmedBy);
+    EXPECT_EQ(ends[by].scanned, kBuffer1);
+    advance_to(later);
+    lcdif(CTRL1 + CLR, kIrqStatus);
+  }
+}
+
 TEST_F(AppDisplayTest, InterruptsBeforeTheFirstShowAndWithoutFrameDoneConfirmNothing) {
   start_display();
   lcdif(CTRL1 + SET, kVsyncEdgeEn);  // the line now also rises at each VSYNC edge, alone

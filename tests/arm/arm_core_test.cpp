@@ -212,6 +212,18 @@ TEST(ArmCore, MasksHoldBackWhatTheyCover) {
   for (const Case& c : cases) Expect("priorities", c);
 }
 
+TEST(ArmCore, AReturnDoesNotTailChainIntoWhatTheMasksHoldBack) {
+  const std::vector<std::uint32_t> chained = {16, 17, kMark, kMark2, kEnd}, held = {16, kMark, 17, kMark2, kEnd};
+  const Case cases[] = {
+      {"no mask", {4, 0, 0, 0x30}, chained},
+      {"PRIMASK", {4, 1, 0, 0x30}, held},
+      {"BASEPRI 0x40, pending at 0x30", {4, 2, 0x40, 0x30}, chained},
+      {"BASEPRI 0x40, pending at 0x40", {4, 2, 0x40, 0x40}, held},
+      {"BASEPRI 0x40, pending at 0x50", {4, 2, 0x40, 0x50}, held},
+  };
+  for (const Case& c : cases) Expect("priorities", c);
+}
+
 // ---- supervisor calls, sleep, lines, the debugger ------------------------------------------
 
 constexpr std::uint32_t kWriteC = 0x03, kWrite0 = 0x04, kDtcmLast16 = 0x2001FFF0;

@@ -231,6 +231,30 @@ TEST_F(ImgconvTest, ContactSheetShowsOpaquePixelsAndTheCheckerboardUnderTranspar
     EXPECT_EQ(corner[1], corner[2]);
 }
 
+// The sheet is 1640 pixels wide with a gap of 10 around every picture: behind one of 800, a
+// picture of 810 ends with its gap exactly at the sheet's edge.
+TEST_F(ImgconvTest, ContactSheetStartsANewRowOnlyForAPictureThatWouldEndPastItsWidth)
+{
+    const struct {
+        std::uint32_t width;
+        std::pair<std::uint32_t, std::uint32_t> origin;
+        std::uint32_t sheet_width;
+    } cases[] = {
+        {809, {820, 10}, 1639},
+        {810, {820, 10}, 1640},
+        {811, {10, 25}, 831},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a picture " << c.width << " wide behind one 800 wide");
+        const imgconv::Image first{800, 5, Bytes(800 * 5 * 4, 0xFF)};
+        const imgconv::Image second{c.width, 1, Bytes(std::size_t{c.width} * 4, 0xFF)};
+        const imgconv::ContactSheet result = imgconv::contact_sheet({first, second});
+        ASSERT_EQ(result.origins.size(), 2u);
+        EXPECT_EQ(result.origins[1], c.origin);
+        EXPECT_EQ(result.sheet.width, c.sheet_width);
+    }
+}
+
 // `shell` runs first in the same shell, to set limits.
 int run_imgconv(const std::string& args, const fs::path& err, const std::string& shell = "")
 {

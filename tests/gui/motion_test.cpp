@@ -163,6 +163,28 @@ TEST_F(MotionTest, TheLastMoveLandsOnTheNearestMultipleFromThePositionTheWindowH
   }
 }
 
+// The finger rests longer than a throw allows before it lifts (a state that repeats the last one
+// is no new sample), so the glide's target and the last move follow from the position alone.
+TEST_F(MotionTest, APositionHalfWayBetweenTwoMultiplesLandsOnTheOneFurtherFromZero) {
+  const struct {
+    int held;  // at the release
+    int landing;
+  } cases[] = {
+      {64, 0}, {65, 130}, {66, 130}, {-64, 0}, {-65, -130}, {-66, -130},
+  };
+  for (const auto& c : cases) {
+    for (const int drag : {-20, 20}) {
+      SCOPED_TRACE(testing::Message() << "held at " << c.held << ", dragged by " << drag);
+      s_motions.clear();
+      s_pos = c.held - drag;
+      swipe({100, 100 + drag, 100 + drag, 100 + drag});
+      ASSERT_EQ(s_pos, c.held);
+      glide();
+      EXPECT_EQ(s_pos, c.landing);
+    }
+  }
+}
+
 TEST_F(MotionTest, APressDuringTheGlideGoesOnWithTheSameGesture) {
   swipe({200, 150});  // released at 80
   advance(20);

@@ -225,3 +225,33 @@ TEST_F(ExceptionTest, NextToTakeFollowsPrioritiesNumbersAndEnables) {
   }
   EXPECT_TRUE(g_events.empty());
 }
+
+// Two exceptions at one priority, their numbers in different words of the pending set or at the
+// ends of one word: clearing the later one leaves the earlier found, and taking the earlier one
+// leaves the later found and taken next.
+namespace {
+void record_active() { g_events.push_back(std::to_string(sim::Machine::current().cpu().active_exception())); }
+}  // namespace
+
+TEST_F(ExceptionTest, OneOfTwoAtOnePriorityLeavesTheOtherFoundWhicheverWordsTheyLieIn) {
+  const std::pair<int, int> cases[] = {
+      {62, 63}, {63, 64}, {64, 65}, {126, 127}, {127, 128}, {128, 129}, {sim::kFirstIrq + 10, sim::kFirstIrq + 150},
+  };
+  for (const auto& [first, second] : cases) {
+    SCOPED_TRACE(testing::Message() << "exceptions " << first << " and " << second);
+    g_events.clear();
+    __disable_irq();
+    for (const int e : {first, second}) {
+      set_handler(e, record_active);
+      enable(e - sim::kFirstIrq, 0x40);
+      pend(e - sim::kFirstIrq);
+    }
+    EXPECT_EQ(cpu().highest_pending(), first);
+    cpu().clear_pending(second);
+    EXPECT_EQ(cpu().highest_pending(), first);
+    pend(second - sim::kFirstIrq);
+    __enable_irq();
+    EXPECT_EQ(g_events, (std::vector<std::string>{std::to_string(first), std::to_string(second)}));
+    EXPECT_EQ(cpu().highest_pending(), 0);
+  }
+}

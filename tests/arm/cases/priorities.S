@@ -7,6 +7,8 @@
 @    param3 is pended; the mask is then lifted.
 @ 3: PendSV (0xC0) and SysTick (0x40) at the times the test pends them, while the thread
 @    waits at `wait` for PendSV's handler.
+@ 4: IRQ0 (0x20) raises mask param1 (0 none, 1 PRIMASK, 2 BASEPRI = param2), pends IRQ1 at
+@    priority param3 and returns; the thread then lifts the masks as in scene 2.
 @ Log: 16-18 the IRQ handlers, 14 PendSV, 15 SysTick; 0x80 and 0x81 marks of the interrupted
 @ code, 0xFF the thread at its end.
   .include "case.inc"
@@ -26,6 +28,8 @@ done: .space 4
   poke NVIC_ISER0, 0x7
   cmp r4, #2
   beq masks
+  cmp r4, #4
+  beq mask_on_return
   cmp r4, #1
   bne 1f
   ldr r0, =param1
@@ -68,8 +72,8 @@ masks:
   cpsid f
 6:
   poke NVIC_ISPR0, 0x1
-  b 7f
-7:
+  b lift_masks
+lift_masks:
   log 0x80
   movs r0, #0
   msr basepri, r0
@@ -80,6 +84,16 @@ masks:
   log 0x81
   log 0xFF
   exit
+
+mask_on_return:
+  ldr r0, =param3
+  ldr r0, [r0]
+  lsls r0, r0, #8
+  orrs r0, r0, #0x20
+  ldr r1, =NVIC_IPR0
+  str r0, [r1]
+  poke NVIC_ISPR0, 0x1
+  b lift_masks
 
 late_arrival:
   poke SHPR3, 0x40C00000
@@ -103,6 +117,8 @@ irq0_handler:
   ldr r4, [r0]
   cmp r4, #2
   beq 10f
+  cmp r4, #4
+  beq mask_then_pend
   poke NVIC_ISPR0, 0x2
   b 9f
 9:
@@ -115,6 +131,22 @@ irq0_handler:
   log 0x81
 10:
   pop {r4, pc}
+
+mask_then_pend:
+  ldr r0, =param1
+  ldr r0, [r0]
+  cmp r0, #1
+  bne 13f
+  cpsid i
+13:
+  cmp r0, #2
+  bne 14f
+  ldr r1, =param2
+  ldr r1, [r1]
+  msr basepri, r1
+14:
+  poke NVIC_ISPR0, 0x2
+  b 10b
 
   .thumb_func
 irq1_handler:
