@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "arm/thumb.h"
 #include "cpu/text.h"
 
 namespace sim {
@@ -14,21 +15,6 @@ constexpr std::uint32_t kPrivateBase = 0xE0000000u, kPrivateSize = 0x00100000u;
 constexpr std::uint16_t kWfi = 0xBF30u;
 constexpr std::uint8_t kSemihosting = 0xABu;
 constexpr std::uint32_t kXpsrThumb = 1u << 24;
-
-std::uint16_t halfword_at(std::uint32_t address) {
-  std::uint16_t value;
-  std::memcpy(&value, TargetMemory::host(address), sizeof value);
-  return value;
-}
-
-bool wide(std::uint16_t first_halfword) { return (first_halfword >> 11) >= 0x1Du; }
-
-// The Thumb instructions in a block of code that the engine is about to run.
-std::uint32_t thumb_instructions(std::uint32_t address, std::uint32_t bytes) {
-  std::uint32_t count = 0;
-  for (std::uint32_t at = 0; at + 1 < bytes; ++count) at += wide(halfword_at(address + at)) ? 4u : 2u;
-  return count;
-}
 
 // The default memory map's execute-never ranges: peripherals, devices and the system space.
 bool execute_never(std::uint32_t address) {

@@ -17,12 +17,13 @@ constexpr unsigned kSymbolEntry = 16;
 // Our programs' ELF files, debug information included, are a few MiB.
 constexpr std::size_t kMaxElfBytes = std::size_t{256} << 20;
 constexpr unsigned kSymbolFunction = 2;  // STT_FUNC
+constexpr std::uint32_t kSectionProgramBits = 1;  // SHT_PROGBITS
 
 // Little-endian fields of a file whose every offset comes from the file itself: a read past
 // the end yields nothing instead of reading beyond the buffer.
 class Bytes {
  public:
-  explicit Bytes(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
+  explicit Bytes(const std::vector<unsigned char>& bytes) : bytes_(bytes) {}
   std::size_t size() const { return bytes_.size(); }
   bool has(std::uint64_t offset, std::uint64_t length) const { return offset + length <= bytes_.size(); }
   template <typename T>
@@ -42,7 +43,7 @@ class Bytes {
   }
 
  private:
-  std::vector<unsigned char> bytes_;
+  const std::vector<unsigned char>& bytes_;
 };
 
 }  // namespace
@@ -57,13 +58,16 @@ bool ElfImage::load(const std::string& path, std::string& error) {
             : "cannot read " + path + ": " + read.reason();
     return false;
   }
-  const Bytes file(std::move(read.bytes));
+  file_ = std::move(read.bytes);
+  const Bytes file(file_);
   if (!file.has(0, 52) || file.at<std::uint32_t>(0) != kElfMagic ||
       file.at<std::uint8_t>(4) != 1 || file.at<std::uint8_t>(5) != 1 || file.at<std::uint16_t>(18) != kMachineArm) {
     error = path + " is not a 32-bit little-endian Arm ELF file";
     return false;
   }
   symbols_.clear();
+  functions_.clear();
+  sections_.clear();
   segments_.clear();
 
   const auto phoff = file.at<std::uint32_t>(28);
@@ -81,6 +85,11 @@ bool ElfImage::load(const std::string& path, std::string& error) {
   const auto shnum = file.at<std::uint16_t>(48);
   for (std::uint32_t i = 0; i < shnum; ++i) {
     const std::uint64_t header = shoff + std::uint64_t{i} * shentsize;
+    sections_.push_back(Section{file.at<std::uint32_t>(header + 4), file.at<std::uint32_t>(header + 12),
+                                file.at<std::uint32_t>(header + 16), file.at<std::uint32_t>(header + 20)});
+  }
+  for (std::uint32_t i = 0; i < shnum; ++i) {
+    const std::uint64_t header = shoff + std::uint64_t{i} * shentsize;
     if (!file.has(header, 40) || file.at<std::uint32_t>(header + 4) != kSectionSymbols) continue;
     const auto offset = file.at<std::uint32_t>(header + 16);
     const auto size = file.at<std::uint32_t>(header + 20);
@@ -90,8 +99,11 @@ bool ElfImage::load(const std::string& path, std::string& error) {
       const auto name = file.text(std::uint64_t{strings} + file.at<std::uint32_t>(entry));
       if (!name || name->empty()) continue;
       std::uint32_t address = file.at<std::uint32_t>(entry + 4);
-      if ((file.at<std::uint8_t>(entry + 12) & 0xFu) == kSymbolFunction) address &= ~1u;
-      symbols_.emplace(*name, Symbol{address, file.at<std::uint32_t>(entry + 8)});
+      const auto bytes = file.at<std::uint32_t>(entry + 8);
+      const bool function = (file.at<std::uint8_t>(entry + 12) & 0xFu) == kSymbolFunction;
+      if (function) address &= ~1u;
+      if (function && bytes != 0) functions_.push_back(Function{*name, address, bytes});
+      symbols_.emplace(*name, Symbol{address, bytes, file.at<std::uint16_t>(entry + 14)});
     }
   }
   if (symbols_.empty()) {
@@ -105,6 +117,19 @@ std::optional<ElfImage::Symbol> ElfImage::symbol(const std::string& name) const 
   const auto it = symbols_.find(name);
   if (it == symbols_.end()) return std::nullopt;
   return it->second;
+}
+
+bool ElfImage::contents(const std::string& name, void* to, std::uint32_t bytes) const {
+  const auto s = symbol(name);
+  if (!s || s->size != bytes || s->section >= sections_.size()) return false;
+  const Section& section = sections_[s->section];
+  const std::uint64_t from = std::uint64_t{section.offset} + (s->address - section.address);
+  if (section.type != kSectionProgramBits || s->address < section.address ||
+      std::uint64_t{s->address - section.address} + bytes > section.size || from + bytes > file_.size()) {
+    return false;
+  }
+  std::memcpy(to, file_.data() + from, bytes);
+  return true;
 }
 
 std::uint32_t ElfImage::end_of_contents(std::uint32_t base) const {

@@ -1,5 +1,7 @@
 #include "main/arm_system.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,19 +33,18 @@ constexpr DeadEnd kDeadEnds[] = {
     {"vPortAssertFailed", "a failed kernel assertion"},
 };
 
-// The kernel's task record as the target build lays it out (KernelTask, 32-bit pointers).
-struct TargetTask {
-  std::uint32_t context;
-  std::uint32_t state[2];
-  std::uint32_t event[2];
-  std::uint32_t wake;
-  std::uint8_t priority;
-  bool ready;
-  std::uint32_t next_created;
-  std::uint32_t run_time;
-  char name[20];
-};
-static_assert(sizeof(TargetTask) == 56);
+constexpr std::uint32_t kMaxTaskName = 64;  // a longer name is not the kernel's
+
+enum Region : std::size_t { kFrameBuffers, kGraphicsPool, kTaskStacks, kOtherSdram, kOcramRegion, kDtcmRegion, kFlashRegion };
+
+// A C++ name as the source spells it; other names as they are.
+std::string demangled(const std::string& name) {
+  int status = 0;
+  char* text = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+  std::string result = status == 0 ? text : name;
+  std::free(text);
+  return result;
+}
 
 ArmSystem* g_running = nullptr;
 
@@ -74,14 +75,14 @@ bool ArmSystem::load(const std::string& flash_image, std::string& error) {
   }
   const std::vector<unsigned char>& bytes = file.bytes;
   const std::filesystem::path folder = std::filesystem::path(flash_image).parent_path();
-  ElfImage loader, application;
-  if (!loader.load((folder / "boot.elf").string(), error) || !application.load((folder / "app.elf").string(), error)) {
+  if (!loader_.load((folder / "boot.elf").string(), error) || !application_.load((folder / "app.elf").string(), error)) {
     error += " (ARM mode reads the programs' ELF files beside the flash image)";
     return false;
   }
+  const std::string application = (folder / "app.elf").string();
   const auto find = [&](const char* name) -> std::optional<ElfImage::Symbol> {
-    auto symbol = application.symbol(name);
-    if (!symbol) error = (folder / "app.elf").string() + " has no symbol " + name;
+    auto symbol = application_.symbol(name);
+    if (!symbol) error = application + " has no symbol " + name;
     return symbol;
   };
   const auto reset = find("ResetISR");
@@ -90,8 +91,17 @@ bool ArmSystem::load(const std::string& flash_image, std::string& error) {
   const auto idle = find("_Z13vPortIdleWaitv");
   const auto current = find("pxCurrentTCB");
   const auto first = find("_ZN12_GLOBAL__N_114s_firstCreatedE");
-  if (!reset || !main || !svc || !idle || !current || !first) return false;
-  symbols_ = Symbols{*reset, main->address, svc->address, idle->address, current->address, first->address};
+  const auto heap = find("_ZN12_GLOBAL__N_16ucHeapE");
+  const auto least_free = find("_ZN12_GLOBAL__N_117s_minimumEverFreeE");
+  if (!reset || !main || !svc || !idle || !current || !first || !heap || !least_free) return false;
+  symbols_ = Symbols{*reset, main->address, svc->address, idle->address, current->address, first->address, *heap,
+                     least_free->address};
+  if (!application_.contents("xKernelLayout", &layout_, sizeof layout_) || layout_.taskNameBytes == 0 ||
+      layout_.taskNameBytes > kMaxTaskName) {
+    error = application + " has no kernel layout record xKernelLayout of the " + std::to_string(sizeof layout_) +
+            " bytes this simulator reads";
+    return false;
+  }
 
   auto* flash = static_cast<unsigned char*>(TargetMemory::host(kFlash.base));
   std::memset(flash, 0xFF, kFlash.size);  // erased
@@ -99,9 +109,9 @@ bool ArmSystem::load(const std::string& flash_image, std::string& error) {
   memory_.set_access(kFlash, MemoryMap::Access::ReadOnly, "the flash is written only when it is programmed");
   image_ = flash_image;
   image_bytes_ = static_cast<std::uint32_t>(bytes.size());
-  loader_bytes_ = loader.end_of_contents(kFlash.base) - kFlash.base;
+  loader_bytes_ = loader_.end_of_contents(kFlash.base) - kFlash.base;
 
-  for (const auto& [program, elf] : {std::pair{kLoaderName, &loader}, std::pair{kApplicationName, &application}}) {
+  for (const auto& [program, elf] : {std::pair{kLoaderName, &loader_}, std::pair{kApplicationName, &application_}}) {
     for (const DeadEnd& end : kDeadEnds) {
       const auto symbol = elf->symbol(end.symbol);
       if (!symbol) continue;
@@ -149,32 +159,112 @@ void ArmSystem::reach(hw::Milestone milestone) {
     if (scheduler_started_) return;
     scheduler_started_ = true;
     machine().set_task_statistics(report_tasks);
+    if (profile_) profile_stacks();
   }
   for (auto& action : milestone_actions_) action(milestone);
 }
 
 // Thread mode again: the task that runs now is the kernel's current one.
 void ArmSystem::name_running_task() {
-  std::uint32_t task = 0;
-  if (!scheduler_started_ || !core_.read(symbols_.current_task, &task, sizeof task) || task == named_task_) return;
-  TargetTask record;
-  if (!core_.read(task, &record, sizeof record) || std::memchr(record.name, '\0', sizeof record.name) == nullptr) return;
-  named_task_ = task;
-  machine().cpu().set_thread_context(record.name);
+  std::uint32_t address = 0;
+  if (!scheduler_started_ || !core_.read(symbols_.current_task, &address, sizeof address) || address == named_task_) {
+    return;
+  }
+  const auto task = task_at(address);
+  if (!task) return;
+  named_task_ = address;
+  machine().cpu().set_thread_context(task->name);
+  if (profile_ && std::find(profiled_tasks_.begin(), profiled_tasks_.end(), address) == profiled_tasks_.end()) {
+    profile_stacks();
+  }
+}
+
+std::optional<ArmSystem::Task> ArmSystem::task_at(std::uint32_t address) const {
+  char name[kMaxTaskName];
+  Task task{address, {}, 0, 0};
+  if (!core_.read(address + layout_.taskName, name, layout_.taskNameBytes) ||
+      std::memchr(name, '\0', layout_.taskNameBytes) == nullptr ||
+      !core_.read(address + layout_.taskRunTime, &task.run_time, sizeof task.run_time) ||
+      !core_.read(address + layout_.taskNext, &task.next, sizeof task.next)) {
+    return std::nullopt;
+  }
+  task.name = name;
+  return task;
+}
+
+std::vector<ArmSystem::Task> ArmSystem::tasks() const {
+  std::vector<Task> tasks;
+  std::uint32_t address = 0;
+  if (!core_.read(symbols_.first_task, &address, sizeof address)) return tasks;
+  for (std::uint32_t n = 0; address != 0 && n < kMaxTasks; ++n) {
+    const auto task = task_at(address);
+    if (!task) break;
+    tasks.push_back(*task);
+    address = task->next;
+  }
+  return tasks;
 }
 
 void ArmSystem::report_tasks(hw::TaskVisitor visit, void* context) {
-  std::uint32_t task = 0;
-  if (!g_running->core_.read(g_running->symbols_.first_task, &task, sizeof task)) return;
-  for (std::uint32_t n = 0; task != 0 && n < kMaxTasks; ++n) {
-    TargetTask record;
-    if (!g_running->core_.read(task, &record, sizeof record) ||
-        std::memchr(record.name, '\0', sizeof record.name) == nullptr) {
-      return;
-    }
-    visit(context, record.name, record.run_time);
-    task = record.next_created;
+  for (const Task& task : g_running->tasks()) visit(context, task.name.c_str(), task.run_time);
+}
+
+// ---- the profile ----------------------------------------------------------------------------
+
+bool ArmSystem::profile(const std::string& path, std::string& error) {
+  const auto lower_top = application_.symbol("__top_SDRAM"), frames = application_.symbol("lcdBuffer");
+  if (!lower_top || !frames) {
+    error = "--profile: app.elf has no symbol " + std::string(lower_top ? "lcdBuffer" : "__top_SDRAM");
+    return false;
   }
+  std::vector<Profile::Function> functions;
+  for (const auto& [prefix, elf] : {std::pair{"boot:", &loader_}, std::pair{"app:", &application_}}) {
+    for (const ElfImage::Function& f : elf->functions()) functions.push_back({prefix + demangled(f.name), f.address, f.size});
+  }
+  profile_ = std::make_unique<Profile>(std::move(functions), std::vector<std::string>{"frame buffers", "graphics pool",
+                                                                                      "task stacks", "other SDRAM",
+                                                                                      "OCRAM", "DTCM", "flash"});
+  if (!profile_->open(path, error) || !core_.observe(*profile_, error)) return false;
+  const std::uint32_t sdram_end = kSdram.base + kSdram.size;
+  profile_->set_areas({{kDtcm.base, kDtcm.base + kDtcm.size, kDtcmRegion},
+                       {kOcram.base, kOcram.base + kOcram.size, kOcramRegion},
+                       {kFlash.base, kFlash.base + kFlash.size, kFlashRegion},
+                       {kSdram.base, sdram_end, kOtherSdram},
+                       {lower_top->address, frames->address, kGraphicsPool},
+                       {frames->address, sdram_end, kFrameBuffers}});
+  board_.lcdif().panel().on_switch(
+      [this](const LcdPanel::Frame& frame) { profile_->frame_shown(frame.number, machine().now()); });
+  return true;
+}
+
+// Each task's stack fills its heap block from behind the block's header up to its record.
+void ArmSystem::profile_stacks() {
+  std::vector<Profile::Stack> stacks;
+  profiled_tasks_.clear();
+  const std::uint32_t heap = symbols_.heap.address, heap_end = heap + symbols_.heap.size;
+  for (const Task& task : tasks()) {
+    profiled_tasks_.push_back(task.address);
+    std::uint32_t block = heap, size = 0;
+    for (; block < heap_end; block += size) {
+      if (!core_.read(block + layout_.blockSize, &size, sizeof size)) break;
+      size &= ~layout_.blockAllocated;
+      if (size < layout_.blockHeaderBytes || size > heap_end - block) break;
+      if (task.address - block < size) {
+        stacks.push_back(Profile::Stack{task.name, block + layout_.blockHeaderBytes, task.address});
+        break;
+      }
+    }
+  }
+  profile_->set_stacks(std::move(stacks), kTaskStacks);
+}
+
+std::string ArmSystem::close_profile() {
+  std::uint32_t least_free = 0;
+  if (scheduler_started_ && core_.read(symbols_.heap_least_free, &least_free, sizeof least_free)) {
+    profile_->note("heap_bytes", symbols_.heap.size, "kernel heap");
+    profile_->note("heap_least_free", least_free, "kernel heap");
+  }
+  return profile_->close(machine().now());
 }
 
 }  // namespace sim
