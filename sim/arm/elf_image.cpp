@@ -102,7 +102,7 @@ bool ElfImage::load(const std::string& path, std::string& error) {
       const auto bytes = file.at<std::uint32_t>(entry + 8);
       const bool function = (file.at<std::uint8_t>(entry + 12) & 0xFu) == kSymbolFunction;
       if (function) address &= ~1u;
-      if (function && bytes != 0) functions_.push_back(Function{*name, address, bytes});
+      if (function) functions_.push_back(Function{*name, address, bytes});
       symbols_.emplace(*name, Symbol{address, bytes, file.at<std::uint16_t>(entry + 14)});
     }
   }
@@ -110,6 +110,12 @@ bool ElfImage::load(const std::string& path, std::string& error) {
     error = path + " has no symbols";
     return false;
   }
+  // Hand-written code often has no size: it reaches up to the next function.
+  std::sort(functions_.begin(), functions_.end(), [](const Function& a, const Function& b) { return a.address < b.address; });
+  for (std::size_t i = 0; i + 1 < functions_.size(); ++i) {
+    if (functions_[i].size == 0) functions_[i].size = functions_[i + 1].address - functions_[i].address;
+  }
+  std::erase_if(functions_, [](const Function& f) { return f.size == 0; });
   return true;
 }
 

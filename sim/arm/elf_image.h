@@ -35,7 +35,8 @@ class ElfImage {
   // Copies the `bytes` bytes of symbol `name` as the file holds them; false unless the symbol is
   // that long and its section has its contents in the file.
   bool contents(const std::string& name, void* to, std::uint32_t bytes) const;
-  // The function symbols of some size, in the order of the file.
+  // The function symbols by address; one without a size (hand-written code) reaches up to the
+  // next one.
   const std::vector<Function>& functions() const { return functions_; }
   const std::vector<Segment>& segments() const { return segments_; }
   // One past the highest byte the loadable segments store at or above `base`, or `base`.

@@ -7,8 +7,9 @@
 namespace sim {
 
 const char* const kUsage =
-    "usage: rt1052-sim [--arm [FLASH_BIN] [--profile FILE]] [--until WHEN] [--bus-trace FILE] [--trace-reads]\n"
+    "usage: rt1052-sim [--arm [FLASH_BIN]] [--until WHEN] [--bus-trace FILE] [--trace-reads]\n"
     "                  [--touch-script FILE] [--frames DIR] [--screenshot WHEN:FILE]... [--window]\n"
+    "                  [--profile FILE]                     (with --arm only)\n"
     "WHEN:  handoff | main | scheduler | ms:N | frame:N      (virtual time since power-on)\n";
 
 namespace {

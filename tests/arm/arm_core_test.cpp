@@ -5,6 +5,7 @@
 // frame layouts, EXC_RETURN values, priorities.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -156,6 +157,42 @@ TEST(ArmCore, FramesKeepTheInterruptedStateWhateverTheStack) {
   for (Case c : cases) {
     c.words.insert(c.words.end(), common.begin(), common.end());
     Expect("frames", c);
+  }
+}
+
+// The exception model shows an observer the frames it stacks and unstacks, whole, and the
+// vector it reads.
+TEST(ArmCore, ObserverSeesFramesAndVectors) {
+  struct Accesses : CoreObserver {
+    void executed(std::uint32_t, std::uint32_t, std::uint64_t) override {}
+    void accessed(std::uint32_t address, std::uint32_t bytes, bool write, std::uint64_t times) override {
+      if (bytes > 8 || address == vector) seen.push_back({address, bytes, write ? 1u : 0u});
+      EXPECT_EQ(times, 1u);
+    }
+    std::uint32_t vector = kProgramBase + 4 * kPendSv;
+    std::vector<std::array<std::uint32_t, 3>> seen;  // address, bytes, written
+  };
+  const struct {
+    const char* what;
+    std::uint32_t scene;
+    std::int32_t frame;  // below the stack's top
+    std::uint32_t bytes;
+  } cases[] = {
+      {"basic frame", 0, -0x20, 0x20},
+      {"basic frame, padded", 1, -0x28, 0x20},
+      {"extended frame, its reserved word left", 2, -0x68, 0x64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program p("frames", {c.scene});
+    Accesses observer;
+    std::string error;
+    ASSERT_TRUE(p.core().observe(observer, error)) << error;
+    p.core().run();
+    const std::uint32_t frame = At("stack_top", c.frame).in(p);
+    const std::vector<std::array<std::uint32_t, 3>> expected = {
+        {frame, c.bytes, 1}, {observer.vector, 4, 0}, {frame, c.bytes, 0}};
+    EXPECT_EQ(observer.seen, expected);
   }
 }
 
