@@ -15,8 +15,8 @@
 #include <cstdint>
 
 struct KernelLayout {
-  std::uint32_t taskNext;          // offset in a task record of the next task's address, 0 after the last
-  std::uint32_t taskName;          // offset of the name, zero-terminated within taskNameBytes
+  std::uint32_t taskNext;  // offset of the next task's address in a task record
+  std::uint32_t taskName;  // offset of the name, zero-terminated within taskNameBytes
   std::uint32_t taskNameBytes;
   std::uint32_t taskRunTime;       // offset of the run-time counter
   std::uint32_t blockHeaderBytes;  // a heap block's header, in front of what the block holds

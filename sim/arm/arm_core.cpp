@@ -67,7 +67,9 @@ void ArmCore::at(std::uint32_t begin, std::uint32_t end, std::function<void()> a
 }
 
 bool ArmCore::observe(CoreObserver& observer, std::string& error) {
-  if (!engine_.hook(UC_HOOK_MEM_READ | UC_HOOK_MEM_WRITE, reinterpret_cast<void*>(on_memory), this, error)) return false;
+  if (!engine_.hook(UC_HOOK_MEM_READ | UC_HOOK_MEM_WRITE, reinterpret_cast<void*>(on_memory), this, error)) {
+    return false;
+  }
   observer_ = &observer;
   exceptions_.observe(&observer);
   return true;
@@ -116,8 +118,9 @@ void ArmCore::block(std::uint32_t address, std::uint32_t size) {
   const BlockCount& known = block_count(address, size);
   if (known.may_spin) pass_spin(address);
   instructions_ += known.instructions;
-  machine_.scheduler().advance(known.instructions * kInstructionCycles);
+  // Shown before the clock moves: an event on the way may end the run.
   if (observer_ != nullptr) observer_->executed(address, size, 1);
+  machine_.scheduler().advance(known.instructions * kInstructionCycles);
 }
 
 // False when the block does not run: the core stopped, or an action moved it elsewhere.
@@ -150,7 +153,7 @@ void ArmCore::pass_spin(std::uint32_t head) {
   const Cycles now = scheduler.now(), next = scheduler.next_event_time();
   if (next == kNever || next - now < 2) return;  // no event, or no room for a whole pass
   using R = CoreRegister;
-  static constexpr R kState[] = {R::R0, R::R1, R::R2, R::R3,  R::R4,  R::R5, R::R6, R::R7,
+  static constexpr R kState[] = {R::R0, R::R1, R::R2,  R::R3,  R::R4,  R::R5, R::R6, R::R7,
                                  R::R8, R::R9, R::R10, R::R11, R::R12, R::Sp, R::Lr, R::Xpsr};
   std::uint32_t values[16];
   engine_.read(kState, values, 16);
@@ -163,12 +166,13 @@ void ArmCore::pass_spin(std::uint32_t head) {
   const std::uint64_t passes = (next - now - 1) / each;
   if (passes == 0) return;
   instructions_ += passes * spin->instructions;
-  scheduler.advance(passes * each);
-  if (observer_ == nullptr) return;
-  for (std::uint32_t i = 0; i < spin->code_runs; ++i) observer_->executed(spin->code[i].address, spin->code[i].bytes, passes);
-  for (std::uint32_t i = 0; i < spin->load_count; ++i) {
+  for (std::uint32_t i = 0; observer_ != nullptr && i < spin->code_runs; ++i) {
+    observer_->executed(spin->code[i].address, spin->code[i].bytes, passes);
+  }
+  for (std::uint32_t i = 0; observer_ != nullptr && i < spin->load_count; ++i) {
     observer_->accessed(spin->loads[i].address, spin->loads[i].bytes, false, passes);
   }
+  scheduler.advance(passes * each);
 }
 
 // Whether a watch or the idle wait lies in the spin's code: each pass must then come by it.

@@ -18,12 +18,13 @@ constexpr unsigned kSymbolEntry = 16;
 constexpr std::size_t kMaxElfBytes = std::size_t{256} << 20;
 constexpr unsigned kSymbolFunction = 2;  // STT_FUNC
 constexpr std::uint32_t kSectionProgramBits = 1;  // SHT_PROGBITS
+constexpr std::uint32_t kSectionAllocated = 2;    // SHF_ALLOC
 
 // Little-endian fields of a file whose every offset comes from the file itself: a read past
 // the end yields nothing instead of reading beyond the buffer.
 class Bytes {
  public:
-  explicit Bytes(const std::vector<unsigned char>& bytes) : bytes_(bytes) {}
+  explicit Bytes(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
   std::size_t size() const { return bytes_.size(); }
   bool has(std::uint64_t offset, std::uint64_t length) const { return offset + length <= bytes_.size(); }
   template <typename T>
@@ -31,6 +32,10 @@ class Bytes {
     T value{};
     if (has(offset, sizeof(T))) std::memcpy(&value, bytes_.data() + offset, sizeof(T));
     return value;
+  }
+  std::vector<unsigned char> slice(std::uint64_t offset, std::uint64_t length) const {
+    const auto from = bytes_.begin() + static_cast<std::ptrdiff_t>(offset);
+    return std::vector<unsigned char>(from, from + static_cast<std::ptrdiff_t>(length));
   }
   // The zero-terminated text at `offset`, if it ends inside the file.
   std::optional<std::string> text(std::uint64_t offset) const {
@@ -43,7 +48,7 @@ class Bytes {
   }
 
  private:
-  const std::vector<unsigned char>& bytes_;
+  std::vector<unsigned char> bytes_;
 };
 
 }  // namespace
@@ -58,8 +63,7 @@ bool ElfImage::load(const std::string& path, std::string& error) {
             : "cannot read " + path + ": " + read.reason();
     return false;
   }
-  file_ = std::move(read.bytes);
-  const Bytes file(file_);
+  const Bytes file(std::move(read.bytes));
   if (!file.has(0, 52) || file.at<std::uint32_t>(0) != kElfMagic ||
       file.at<std::uint8_t>(4) != 1 || file.at<std::uint8_t>(5) != 1 || file.at<std::uint16_t>(18) != kMachineArm) {
     error = path + " is not a 32-bit little-endian Arm ELF file";
@@ -85,8 +89,13 @@ bool ElfImage::load(const std::string& path, std::string& error) {
   const auto shnum = file.at<std::uint16_t>(48);
   for (std::uint32_t i = 0; i < shnum; ++i) {
     const std::uint64_t header = shoff + std::uint64_t{i} * shentsize;
-    sections_.push_back(Section{file.at<std::uint32_t>(header + 4), file.at<std::uint32_t>(header + 12),
-                                file.at<std::uint32_t>(header + 16), file.at<std::uint32_t>(header + 20)});
+    Section section{file.at<std::uint32_t>(header + 12), {}};
+    const auto offset = file.at<std::uint32_t>(header + 16), size = file.at<std::uint32_t>(header + 20);
+    if (file.at<std::uint32_t>(header + 4) == kSectionProgramBits &&
+        (file.at<std::uint32_t>(header + 8) & kSectionAllocated) == 0 && file.has(offset, size)) {
+      section.bytes = file.slice(offset, size);
+    }
+    sections_.push_back(std::move(section));
   }
   for (std::uint32_t i = 0; i < shnum; ++i) {
     const std::uint64_t header = shoff + std::uint64_t{i} * shentsize;
@@ -111,7 +120,8 @@ bool ElfImage::load(const std::string& path, std::string& error) {
     return false;
   }
   // Hand-written code often has no size: it reaches up to the next function.
-  std::sort(functions_.begin(), functions_.end(), [](const Function& a, const Function& b) { return a.address < b.address; });
+  std::sort(functions_.begin(), functions_.end(),
+            [](const Function& a, const Function& b) { return a.address < b.address; });
   for (std::size_t i = 0; i + 1 < functions_.size(); ++i) {
     if (functions_[i].size == 0) functions_[i].size = functions_[i + 1].address - functions_[i].address;
   }
@@ -129,12 +139,10 @@ bool ElfImage::contents(const std::string& name, void* to, std::uint32_t bytes) 
   const auto s = symbol(name);
   if (!s || s->size != bytes || s->section >= sections_.size()) return false;
   const Section& section = sections_[s->section];
-  const std::uint64_t from = std::uint64_t{section.offset} + (s->address - section.address);
-  if (section.type != kSectionProgramBits || s->address < section.address ||
-      std::uint64_t{s->address - section.address} + bytes > section.size || from + bytes > file_.size()) {
+  if (s->address < section.address || std::uint64_t{s->address - section.address} + bytes > section.bytes.size()) {
     return false;
   }
-  std::memcpy(to, file_.data() + from, bytes);
+  std::memcpy(to, section.bytes.data() + (s->address - section.address), bytes);
   return true;
 }
 

@@ -32,8 +32,8 @@ class ElfImage {
   bool load(const std::string& path, std::string& error);
 
   std::optional<Symbol> symbol(const std::string& name) const;
-  // Copies the `bytes` bytes of symbol `name` as the file holds them; false unless the symbol is
-  // that long and its section has its contents in the file.
+  // Copies the `bytes` bytes of symbol `name`, which lies in a section that the file holds but
+  // the program does not load; false unless there is such a symbol that long.
   bool contents(const std::string& name, void* to, std::uint32_t bytes) const;
   // The function symbols by address; one without a size (hand-written code) reaches up to the
   // next one.
@@ -43,14 +43,12 @@ class ElfImage {
   std::uint32_t end_of_contents(std::uint32_t base) const;
 
  private:
+  // A section that the program does not load, with its bytes.
   struct Section {
-    std::uint32_t type;
     std::uint32_t address;
-    std::uint32_t offset;  // in the file
-    std::uint32_t size;
+    std::vector<unsigned char> bytes;
   };
 
-  std::vector<unsigned char> file_;
   std::unordered_map<std::string, Symbol> symbols_;
   std::vector<Function> functions_;
   std::vector<Section> sections_;

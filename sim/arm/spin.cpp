@@ -15,11 +15,11 @@ enum class Kind { Load, Compare, CompareNegative, Test, Nop, Branch, BranchIf, B
 
 struct Instruction {
   Kind kind;
-  std::uint32_t d = 0;       // a load's destination
-  std::uint32_t n = 0;       // a load's base, the first operand of a comparison, CBZ's register
-  std::uint32_t m = kPc;     // the second operand of a comparison, or kPc for `immediate`
+  std::uint32_t d = 0;    // a load's destination
+  std::uint32_t n = 0;    // a load's base, the first operand of a comparison, CBZ's register
+  std::uint32_t m = kPc;  // the second operand of a comparison, or kPc for `immediate`
   std::uint32_t immediate = 0;
-  std::uint32_t bytes = 0;   // a load's width
+  std::uint32_t bytes = 0;  // a load's width
   std::uint32_t condition = 0;
   std::uint32_t target = 0;  // a branch's
 };
@@ -29,7 +29,9 @@ bool readable(const MemoryMap& memory, std::uint32_t address, std::uint32_t byte
 }
 const void* host(std::uint32_t address) { return reinterpret_cast<const void*>(std::uintptr_t{address}); }
 
-std::uint32_t field(std::uint32_t halfword, unsigned low, unsigned bits) { return (halfword >> low) & ((1u << bits) - 1u); }
+std::uint32_t field(std::uint32_t halfword, unsigned low, unsigned bits) {
+  return (halfword >> low) & ((1u << bits) - 1u);
+}
 
 std::uint32_t sign_extend(std::uint32_t value, unsigned bits) {
   const std::uint32_t sign = 1u << (bits - 1);
@@ -37,7 +39,8 @@ std::uint32_t sign_extend(std::uint32_t value, unsigned bits) {
 }
 
 Instruction load(std::uint32_t halfword, std::uint32_t bytes) {
-  return Instruction{Kind::Load, field(halfword, 0, 3), field(halfword, 3, 3), kPc, field(halfword, 6, 5) * bytes, bytes};
+  const std::uint32_t d = field(halfword, 0, 3), n = field(halfword, 3, 3), offset = field(halfword, 6, 5) * bytes;
+  return Instruction{Kind::Load, d, n, kPc, offset, bytes};
 }
 
 // The instruction at `pc` if it is one that a spin may hold.
@@ -116,7 +119,8 @@ bool may_spin(const MemoryMap& memory, std::uint32_t head) {
     const Path path = paths[--open];
     const auto i = decode(memory, path.pc);
     if (!i || path.length == kMaxSpinInstructions) continue;
-    const std::uint32_t next[] = {i->kind == Kind::Branch ? i->target : path.pc + 2, conditional(*i) ? i->target : path.pc + 2};
+    const std::uint32_t next[] = {i->kind == Kind::Branch ? i->target : path.pc + 2,
+                                  conditional(*i) ? i->target : path.pc + 2};
     for (const std::uint32_t pc : next) {
       if (pc == head) return true;
       bool known = false;

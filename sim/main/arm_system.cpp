@@ -35,7 +35,15 @@ constexpr DeadEnd kDeadEnds[] = {
 
 constexpr std::uint32_t kMaxTaskName = 64;  // a longer name is not the kernel's
 
-enum Region : std::size_t { kFrameBuffers, kGraphicsPool, kTaskStacks, kOtherSdram, kOcramRegion, kDtcmRegion, kFlashRegion };
+enum Region : std::size_t {
+  kFrameBuffers,
+  kGraphicsPool,
+  kTaskStacks,
+  kOtherSdram,
+  kOcramRegion,
+  kDtcmRegion,
+  kFlashRegion
+};
 
 // A C++ name as the source spells it; other names as they are.
 std::string demangled(const std::string& name) {
@@ -75,14 +83,15 @@ bool ArmSystem::load(const std::string& flash_image, std::string& error) {
   }
   const std::vector<unsigned char>& bytes = file.bytes;
   const std::filesystem::path folder = std::filesystem::path(flash_image).parent_path();
-  if (!loader_.load((folder / "boot.elf").string(), error) || !application_.load((folder / "app.elf").string(), error)) {
+  ElfImage loader, application;
+  if (!loader.load((folder / "boot.elf").string(), error) || !application.load((folder / "app.elf").string(), error)) {
     error += " (ARM mode reads the programs' ELF files beside the flash image)";
     return false;
   }
-  const std::string application = (folder / "app.elf").string();
+  const std::string application_path = (folder / "app.elf").string();
   const auto find = [&](const char* name) -> std::optional<ElfImage::Symbol> {
-    auto symbol = application_.symbol(name);
-    if (!symbol) error = application + " has no symbol " + name;
+    auto symbol = application.symbol(name);
+    if (!symbol) error = application_path + " has no symbol " + name;
     return symbol;
   };
   const auto reset = find("ResetISR");
@@ -94,11 +103,11 @@ bool ArmSystem::load(const std::string& flash_image, std::string& error) {
   const auto heap = find("_ZN12_GLOBAL__N_16ucHeapE");
   const auto least_free = find("_ZN12_GLOBAL__N_117s_minimumEverFreeE");
   if (!reset || !main || !svc || !idle || !current || !first || !heap || !least_free) return false;
-  symbols_ = Symbols{*reset, main->address, svc->address, idle->address, current->address, first->address, *heap,
-                     least_free->address};
-  if (!application_.contents("xKernelLayout", &layout_, sizeof layout_) || layout_.taskNameBytes == 0 ||
+  symbols_ = Symbols{*reset,           main->address,  svc->address, idle->address,
+                     current->address, first->address, *heap,        least_free->address};
+  if (!application.contents("xKernelLayout", &layout_, sizeof layout_) || layout_.taskNameBytes == 0 ||
       layout_.taskNameBytes > kMaxTaskName) {
-    error = application + " has no kernel layout record xKernelLayout of the " + std::to_string(sizeof layout_) +
+    error = application_path + " has no kernel layout record xKernelLayout of the " + std::to_string(sizeof layout_) +
             " bytes this simulator reads";
     return false;
   }
@@ -109,9 +118,12 @@ bool ArmSystem::load(const std::string& flash_image, std::string& error) {
   memory_.set_access(kFlash, MemoryMap::Access::ReadOnly, "the flash is written only when it is programmed");
   image_ = flash_image;
   image_bytes_ = static_cast<std::uint32_t>(bytes.size());
-  loader_bytes_ = loader_.end_of_contents(kFlash.base) - kFlash.base;
+  loader_bytes_ = loader.end_of_contents(kFlash.base) - kFlash.base;
+  functions_ = {loader.functions(), application.functions()};
+  lower_sdram_top_ = application.symbol("__top_SDRAM");
+  frame_buffers_ = application.symbol("lcdBuffer");
 
-  for (const auto& [program, elf] : {std::pair{kLoaderName, &loader_}, std::pair{kApplicationName, &application_}}) {
+  for (const auto& [program, elf] : {std::pair{kLoaderName, &loader}, std::pair{kApplicationName, &application}}) {
     for (const DeadEnd& end : kDeadEnds) {
       const auto symbol = elf->symbol(end.symbol);
       if (!symbol) continue;
@@ -212,26 +224,27 @@ void ArmSystem::report_tasks(hw::TaskVisitor visit, void* context) {
 // ---- the profile ----------------------------------------------------------------------------
 
 bool ArmSystem::profile(const std::string& path, std::string& error) {
-  const auto lower_top = application_.symbol("__top_SDRAM"), frames = application_.symbol("lcdBuffer");
-  if (!lower_top || !frames) {
-    error = "--profile: app.elf has no symbol " + std::string(lower_top ? "lcdBuffer" : "__top_SDRAM");
+  if (!lower_sdram_top_ || !frame_buffers_) {
+    error = "--profile: app.elf has no symbol " + std::string(lower_sdram_top_ ? "lcdBuffer" : "__top_SDRAM");
     return false;
   }
   std::vector<Profile::Function> functions;
-  for (const auto& [prefix, elf] : {std::pair{"boot:", &loader_}, std::pair{"app:", &application_}}) {
-    for (const ElfImage::Function& f : elf->functions()) functions.push_back({prefix + demangled(f.name), f.address, f.size});
+  for (std::size_t program = 0; program < functions_.size(); ++program) {
+    for (const ElfImage::Function& f : functions_[program]) {
+      functions.push_back({(program == 0 ? "boot:" : "app:") + demangled(f.name), f.address, f.size});
+    }
   }
-  profile_ = std::make_unique<Profile>(std::move(functions), std::vector<std::string>{"frame buffers", "graphics pool",
-                                                                                      "task stacks", "other SDRAM",
-                                                                                      "OCRAM", "DTCM", "flash"});
+  profile_ = std::make_unique<Profile>(
+      std::move(functions), std::vector<std::string>{"frame buffers", "graphics pool", "task stacks", "other SDRAM",
+                                                     "OCRAM", "DTCM", "flash"});
   if (!profile_->open(path, error) || !core_.observe(*profile_, error)) return false;
   const std::uint32_t sdram_end = kSdram.base + kSdram.size;
   profile_->set_areas({{kDtcm.base, kDtcm.base + kDtcm.size, kDtcmRegion},
                        {kOcram.base, kOcram.base + kOcram.size, kOcramRegion},
                        {kFlash.base, kFlash.base + kFlash.size, kFlashRegion},
                        {kSdram.base, sdram_end, kOtherSdram},
-                       {lower_top->address, frames->address, kGraphicsPool},
-                       {frames->address, sdram_end, kFrameBuffers}});
+                       {lower_sdram_top_->address, frame_buffers_->address, kGraphicsPool},
+                       {frame_buffers_->address, sdram_end, kFrameBuffers}});
   board_.lcdif().panel().on_switch(
       [this](const LcdPanel::Frame& frame) { profile_->frame_shown(frame.number, machine().now()); });
   return true;

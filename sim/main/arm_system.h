@@ -9,6 +9,7 @@
 // bus trace its task names, the summary its run-time shares and a profile the tasks' stacks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,7 +96,8 @@ class ArmSystem {
   std::string image_;
   std::uint32_t image_bytes_ = 0;
   std::uint32_t loader_bytes_ = 0;
-  ElfImage loader_, application_;
+  std::array<std::vector<ElfImage::Function>, 2> functions_;  // the loader's, the application's
+  std::optional<ElfImage::Symbol> lower_sdram_top_, frame_buffers_;
   Symbols symbols_{};
   KernelLayout layout_{};
   std::unique_ptr<Profile> profile_;

@@ -266,6 +266,7 @@ TEST(ArmMode, ProfileAccountsForEveryInstructionAndChangesNothing) {
     bool kernel;  // the scheduler has started: stacks and heap
   };
   const Case cases[] = {
+      {"ms:5", {"end", "all"}, false},  // while the loader copies: the run ends within a block
       {"handoff", {"end", "all"}, false},
       {"frame:2", {"1", "2", "end", "all"}, true},
   };

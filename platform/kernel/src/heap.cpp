@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint32_t kHeapSize = configTOTAL_HEAP_SIZE;
 constexpr std::uint32_t kAlignment = 8;
-constexpr std::uint32_t kMinimumRemainder = 16;  // split only when more would remain
+constexpr std::uint32_t kMinimumRemainder = 16;    // split only when more would remain
 constexpr std::uint32_t kEnd = kHeapSize;          // `next` of the last free block
 
 using kernel::BlockHeader;
