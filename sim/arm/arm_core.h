@@ -130,8 +130,8 @@ class ArmCore {
   std::uint32_t idle_wait_ = 0;
   std::uint32_t resumed_at_ = 0;  // where the last exception return went, until a block runs
   CoreObserver* observer_ = nullptr;
-  // Whether a watch's action set the PC. (The engine's PC is not kept up to date at a block
-  // start reached by a direct branch, so it cannot tell.)
+  // Whether a watch's action set the PC. (The engine does not bring its PC up to date for a
+  // block's hook, so the PC cannot tell.)
   bool moved_ = false;
   bool stopped_ = false;
   std::uint64_t instructions_ = 0;
