@@ -366,6 +366,8 @@ TEST(ArmCore, SpinRecogniserTakesLoopsThatOnlyReadAndRepeat) {
       {"TST with a common bit", "loop_tst", {{2, N(0x10)}}, 0, 0xF0, 0},
       {"CMP of equal high registers", "loop_high", {{8, N(7)}, {9, N(7)}}, kZ | kC, 0, 3},
       {"CMP of different high registers", "loop_high", {{8, N(7)}, {9, N(8)}}, kC | kN, 0, 0},
+      {"CMP of the word and a high register, different", "loop_low_high", {{9, N(6)}}, kN, 5, 3},
+      {"CMP of the word and a high register, equal", "loop_low_high", {{9, N(5)}}, kZ | kC, 5, 0},
       {"literal load and CBNZ round a zero word", "loop_cbz", {{2, At("flag")}}, 0, 0, 4,
        {{At("flag_address"), 4}, {At("flag"), 4}}},
       {"literal load, its register not yet loaded", "loop_cbz", {}, 0, 0, 0},

@@ -133,6 +133,12 @@ loop_high:
   cmp r8, r9
   beq loop_high
   b done
+@ CMP of the word with a high register, round while they differ.
+loop_low_high:
+  ldr r1, [r3]
+  cmp r1, r9
+  bne loop_low_high
+  b done
 @ Out through CBNZ, round while the word is zero.
 loop_cbz:
   ldr r2, flag_address
