@@ -135,16 +135,13 @@ void Profile::frame_shown(std::uint64_t number, Cycles now) {
 
 // Adds the span to the whole run and starts the next one.
 void Profile::end_span(Cycles now) {
-  for (std::size_t f = 0; f < span_.instructions.size(); ++f) {
-    all_.instructions[f] += span_.instructions[f];
-    span_.instructions[f] = 0;
-  }
+  for (std::size_t f = 0; f < span_.instructions.size(); ++f) all_.instructions[f] += span_.instructions[f];
   for (std::size_t r = 0; r < regions_.size(); ++r) {
-    for (std::size_t op = 0; op < 2; ++op) {
-      all_.bytes[r][op] += span_.bytes[r][op];
-      span_.bytes[r][op] = 0;
-    }
+    all_.bytes[r][0] += span_.bytes[r][0];
+    all_.bytes[r][1] += span_.bytes[r][1];
   }
+  span_.instructions.assign(span_.instructions.size(), 0);
+  span_.bytes.assign(regions_.size(), {0, 0});
   span_.start = now;
 }
 
