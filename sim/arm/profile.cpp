@@ -36,13 +36,12 @@ Profile::~Profile() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-bool Profile::open(const std::string& path, std::string& error) {
+bool Profile::open(const std::string& path, std::string& reason) {
   file_ = std::fopen(path.c_str(), "w");
   if (file_ == nullptr) {
-    error = "--profile: cannot create " + path + ": " + std::strerror(errno);
+    reason = std::strerror(errno);
     return false;
   }
-  path_ = path;
   if (std::fputs("span,measure,value,name\n", file_) < 0) failure_ = std::strerror(errno);
   return true;
 }
@@ -161,7 +160,7 @@ std::string Profile::close(Cycles now) {
   for (const Note& n : notes_) row("all", n.measure.c_str(), n.value, n.name);
   if (std::fclose(file_) != 0 && failure_.empty()) failure_ = std::strerror(errno);
   file_ = nullptr;
-  return failure_.empty() ? std::string() : "--profile: cannot write " + path_ + ": " + failure_;
+  return failure_;
 }
 
 void Profile::write_span(const std::string& label, const Span& span, Cycles end) {

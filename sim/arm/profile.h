@@ -57,8 +57,8 @@ class Profile final : public CoreObserver {
   Profile(const Profile&) = delete;
   Profile& operator=(const Profile&) = delete;
 
-  // Creates `path` and writes the header; false with `error` set.
-  bool open(const std::string& path, std::string& error);
+  // Creates `path` and writes the header; false with the system's `reason` why not.
+  bool open(const std::string& path, std::string& reason);
   // Where the regions lie: a later area over an earlier one. Memory in none is not counted.
   void set_areas(std::vector<Area> areas);
   // The tasks' stacks, over every area, counted as `region`; a stack given again keeps the
@@ -68,8 +68,8 @@ class Profile final : public CoreObserver {
   void frame_shown(std::uint64_t number, Cycles now);
   // A further row of the whole run, written at the end.
   void note(std::string measure, std::uint64_t value, std::string name);
-  // Writes the last span, the whole run and the stacks, and closes the file: the reason,
-  // naming the file, when a write failed, or nothing.
+  // Writes the last span, the whole run and the stacks, and closes the file: the system's
+  // reason when a write failed, or nothing.
   std::string close(Cycles now);
 
   void executed(std::uint32_t address, std::uint32_t bytes, std::uint64_t times) override;
@@ -116,7 +116,6 @@ class Profile final : public CoreObserver {
   Span span_, all_;
   std::vector<Note> notes_;
   std::FILE* file_ = nullptr;
-  std::string path_;
   std::string failure_;
 };
 

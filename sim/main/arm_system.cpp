@@ -11,6 +11,7 @@
 #include "cpu/regular_file.h"
 #include "cpu/text.h"
 #include "main/boot_rom.h"
+#include "main/printable.h"
 
 namespace sim {
 
@@ -237,7 +238,13 @@ bool ArmSystem::profile(const std::string& path, std::string& error) {
   profile_ = std::make_unique<Profile>(
       std::move(functions), std::vector<std::string>{"frame buffers", "graphics pool", "task stacks", "other SDRAM",
                                                      "OCRAM", "DTCM", "flash"});
-  if (!profile_->open(path, error) || !core_.observe(*profile_, error)) return false;
+  std::string reason;
+  if (!profile_->open(path, reason)) {
+    error = "--profile: cannot create " + printable(path) + ": " + reason;
+    return false;
+  }
+  if (!core_.observe(*profile_, error)) return false;
+  profile_path_ = path;
   const std::uint32_t sdram_end = kSdram.base + kSdram.size;
   profile_->set_areas({{kDtcm.base, kDtcm.base + kDtcm.size, kDtcmRegion},
                        {kOcram.base, kOcram.base + kOcram.size, kOcramRegion},
@@ -277,7 +284,8 @@ std::string ArmSystem::close_profile() {
     profile_->note("heap_bytes", symbols_.heap.size, "kernel heap");
     profile_->note("heap_least_free", least_free, "kernel heap");
   }
-  return profile_->close(machine().now());
+  const std::string reason = profile_->close(machine().now());
+  return reason.empty() ? reason : "--profile: cannot write " + printable(profile_path_) + ": " + reason;
 }
 
 }  // namespace sim

@@ -101,6 +101,7 @@ class ArmSystem {
   Symbols symbols_{};
   KernelLayout layout_{};
   std::unique_ptr<Profile> profile_;
+  std::string profile_path_;
   std::vector<std::uint32_t> profiled_tasks_;  // whose stacks the profile knows
   bool handed_over_ = false;
   bool scheduler_started_ = false;
