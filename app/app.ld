@@ -95,5 +95,9 @@ SECTIONS
     _pvHeapLimit = .;
   } > SDRAM
 
+  /* The kernel's layout record, for tools that read its tasks out of memory: in the ELF file,
+     not in the image. */
+  .kernel_layout 0 (INFO) : { KEEP(*(.kernel_layout)) }
+
   /DISCARD/ : { *(.ARM.attributes.discarded) }
 }

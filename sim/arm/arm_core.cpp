@@ -1,7 +1,9 @@
 #include "arm/arm_core.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "arm/thumb.h"
 #include "cpu/text.h"
 
 namespace sim {
@@ -14,21 +16,6 @@ constexpr std::uint16_t kWfi = 0xBF30u;
 constexpr std::uint8_t kSemihosting = 0xABu;
 constexpr std::uint32_t kSysWriteC = 0x03u, kSysWrite0 = 0x04u;
 constexpr std::uint32_t kXpsrThumb = 1u << 24;
-
-std::uint16_t halfword_at(std::uint32_t address) {
-  std::uint16_t value;
-  std::memcpy(&value, TargetMemory::host(address), sizeof value);
-  return value;
-}
-
-bool wide(std::uint16_t first_halfword) { return (first_halfword >> 11) >= 0x1Du; }
-
-// The Thumb instructions in a block of code that the engine is about to run.
-std::uint32_t thumb_instructions(std::uint32_t address, std::uint32_t bytes) {
-  std::uint32_t count = 0;
-  for (std::uint32_t at = 0; at + 1 < bytes; ++count) at += wide(halfword_at(address + at)) ? 4u : 2u;
-  return count;
-}
 
 // The default memory map's execute-never ranges: peripherals, devices and the system space.
 bool execute_never(std::uint32_t address) {
@@ -88,6 +75,15 @@ void ArmCore::at(std::uint32_t begin, std::uint32_t end, std::function<void()> a
   for (std::uint32_t a = begin; a < end && a - begin < 2 * kWatchFilter; a += 2) watched_[(a >> 1) % kWatchFilter] = 1;
 }
 
+bool ArmCore::observe(CoreObserver& observer, std::string& error) {
+  if (!engine_.hook(UC_HOOK_MEM_READ | UC_HOOK_MEM_WRITE, reinterpret_cast<void*>(on_memory), this, error)) {
+    return false;
+  }
+  observer_ = &observer;
+  exceptions_.observe(&observer);
+  return true;
+}
+
 bool ArmCore::read(std::uint32_t address, void* to, std::uint32_t bytes) const {
   return memory_.read(address, to, bytes);
 }
@@ -126,30 +122,74 @@ void ArmCore::block(std::uint32_t address, std::uint32_t size) {
   if (cpu_.highest_pending() != 0 && take_due(address)) return;
   if (address == idle_wait_ && resumed_at_ != address && (!sleep() || take_due(address))) return;
   resumed_at_ = 0;
-  const std::uint32_t count = instructions_in(address, size);
-  instructions_ += count;
-  machine_.scheduler().advance(count * kInstructionCycles);
+  const BlockCount& known = block_count(address, size);
+  if (known.may_spin) pass_spin(address);
+  instructions_ += known.instructions;
+  // Shown before the clock moves: an event on the way may end the run.
+  if (observer_ != nullptr) observer_->executed(address, size, 1);
+  machine_.scheduler().advance(known.instructions * kInstructionCycles);
 }
 
 // False when the block does not run: the core stopped, or an action moved it elsewhere.
 bool ArmCore::watch(std::uint32_t address) {
-  bool watched = false;
+  moved_ = false;
   for (std::size_t i = 0; i < watches_.size() && !stopped_; ++i) {
     if (address - watches_[i].begin >= watches_[i].end - watches_[i].begin) continue;
     watches_[i].action();
-    watched = true;
   }
   if (stopped_) {
     engine_.stop();
     return false;
   }
-  return !watched || engine_.read(CoreRegister::Pc) == address;
+  return !moved_;
 }
 
-std::uint32_t ArmCore::instructions_in(std::uint32_t address, std::uint32_t bytes) {
+const ArmCore::BlockCount& ArmCore::block_count(std::uint32_t address, std::uint32_t bytes) {
   BlockCount& known = block_counts_[(address >> 1) % kBlockCounts];
-  if (known.address != address || known.bytes != bytes) known = {address, bytes, thumb_instructions(address, bytes)};
-  return known.instructions;
+  if (known.address != address || known.bytes != bytes) {
+    known = {address, bytes, thumb_instructions(address, bytes), may_spin(memory_.map(), address)};
+  }
+  return known;
+}
+
+// Nothing is due at `head`, and nothing the spin reads changes before the next event: the passes
+// that end before it go by at once. The rest run one by one, so that the event comes in the block
+// it would, and its exception is taken at the block start where it would be.
+void ArmCore::pass_spin(std::uint32_t head) {
+  Scheduler& scheduler = machine_.scheduler();
+  const Cycles now = scheduler.now(), next = scheduler.next_event_time();
+  if (next == kNever || next - now < 2) return;  // no event, or no room for a whole pass
+  using R = CoreRegister;
+  static constexpr R kState[] = {R::R0, R::R1, R::R2,  R::R3,  R::R4,  R::R5, R::R6, R::R7,
+                                 R::R8, R::R9, R::R10, R::R11, R::R12, R::Sp, R::Lr, R::Xpsr};
+  std::uint32_t values[16];
+  engine_.read(kState, values, 16);
+  SpinRegisters state{};
+  std::copy(values, values + 15, state.r.begin());
+  state.xpsr = values[15];
+  const auto spin = spin_pass(memory_.map(), head, state);
+  if (!spin || watched_in(*spin)) return;
+  const Cycles each = spin->instructions * kInstructionCycles;
+  const std::uint64_t passes = (next - now - 1) / each;
+  if (passes == 0) return;
+  instructions_ += passes * spin->instructions;
+  for (std::uint32_t i = 0; observer_ != nullptr && i < spin->code_runs; ++i) {
+    observer_->executed(spin->code[i].address, spin->code[i].bytes, passes);
+  }
+  for (std::uint32_t i = 0; observer_ != nullptr && i < spin->load_count; ++i) {
+    observer_->accessed(spin->loads[i].address, spin->loads[i].bytes, false, passes);
+  }
+  scheduler.advance(passes * each);
+}
+
+// Whether a watch or the idle wait lies in the spin's code: each pass must then come by it.
+bool ArmCore::watched_in(const Spin& spin) const {
+  for (std::uint32_t i = 0; i < spin.code_runs; ++i) {
+    for (std::uint32_t a = spin.code[i].address; a < spin.code[i].address + spin.code[i].bytes; a += 2) {
+      if (watched_[(a >> 1) % kWatchFilter] != 0 || a == idle_wait_) return true;
+    }
+  }
+  return false;
 }
 
 bool ArmCore::take_due(std::uint32_t return_address) {
@@ -296,6 +336,15 @@ bool ArmCore::on_invalid_memory(uc_engine*, uc_mem_type type, std::uint64_t addr
   self.fault(std::to_string(size * 8) + (write ? "-bit write to " : "-bit read of ") + hex32(at) + ": " +
              self.memory_.describe(at) + ": " + self.exceptions_.escalation(kBusFault));
   return false;
+}
+
+void ArmCore::on_memory(uc_engine*, uc_mem_type type, std::uint64_t address, int size, std::int64_t, void* core) {
+  auto& self = *static_cast<ArmCore*>(core);
+  const auto at = static_cast<std::uint32_t>(address);
+  for (const IoWindow& w : self.windows_) {
+    if (at - w.base < w.size) return;
+  }
+  self.observer_->accessed(at, static_cast<std::uint32_t>(size), type == UC_MEM_WRITE, 1);
 }
 
 std::uint64_t ArmCore::on_io_read(uc_engine*, std::uint64_t offset, unsigned size, void* window) {

@@ -7,7 +7,8 @@
 // Time comes from the instructions executed (see the cost model below), charged when a block of
 // them starts; pending exceptions are taken at block starts, which are fixed by the code, so a run
 // with the same inputs takes the same course. WFI, and the start of the idle wait if one is
-// named, sleep until the next event that makes an exception due.
+// named, sleep until the next event that makes an exception due. A spin (see spin.h) lets its
+// passes that end before the next event go by in one step, charged as if they ran.
 #pragma once
 
 #include <array>
@@ -18,6 +19,8 @@
 
 #include "arm/engine.h"
 #include "arm/exceptions.h"
+#include "arm/observer.h"
+#include "arm/spin.h"
 #include "arm/target_memory.h"
 #include "cpu/machine.h"
 #include "cpu/memory_map.h"
@@ -42,7 +45,10 @@ class ArmCore {
   bool open(std::string& error);
 
   std::uint32_t reg(CoreRegister reg) const { return engine_.read(reg); }
-  void set_reg(CoreRegister reg, std::uint32_t value) { engine_.write(reg, value); }
+  void set_reg(CoreRegister reg, std::uint32_t value) {
+    engine_.write(reg, value);
+    moved_ = moved_ || reg == CoreRegister::Pc;
+  }
   // The core as reset leaves it: privileged thread mode on the main stack, nothing masked, at
   // `entry` (in Thumb state if its bit 0 says so, as a vector would).
   void reset(std::uint32_t stack_pointer, std::uint32_t entry);
@@ -54,6 +60,9 @@ class ArmCore {
   void set_idle_wait(std::uint32_t address) { idle_wait_ = address; }
   // Called whenever an exception returns to thread mode.
   void on_thread_resume(std::function<void()> action) { exceptions_.on_thread_resume(std::move(action)); }
+  // Shows `observer` the code executed and the memory accessed from now on; false with `error`
+  // set when the engine refuses to report accesses.
+  bool observe(CoreObserver& observer, std::string& error);
 
   // Executes until stop(). A fault is reported through the machine, which ends the run unless a
   // handler of its own returns; the core stops then.
@@ -76,12 +85,13 @@ class ArmCore {
     std::uint32_t base;
     std::uint32_t size;
   };
-  // The instruction count of a block of code, remembered by where it starts (the code does not
-  // change while it runs).
+  // The instruction count of a block of code, and whether a spin may start there, remembered by
+  // where it starts (the code does not change while it runs).
   struct BlockCount {
     std::uint32_t address;
     std::uint32_t bytes;
     std::uint32_t instructions;
+    bool may_spin;
   };
   static constexpr std::size_t kBlockCounts = 4096;
   // Marks the halfwords that some watch covers, by where they fall in a table of this size,
@@ -93,12 +103,15 @@ class ArmCore {
   static bool on_invalid_instruction(uc_engine*, void* core);
   static bool on_invalid_memory(uc_engine*, uc_mem_type type, std::uint64_t address, int size, std::int64_t,
                                 void* core);
+  static void on_memory(uc_engine*, uc_mem_type type, std::uint64_t address, int size, std::int64_t, void* core);
   static std::uint64_t on_io_read(uc_engine*, std::uint64_t offset, unsigned size, void* window);
   static void on_io_write(uc_engine*, std::uint64_t offset, unsigned size, std::uint64_t value, void* window);
 
   void block(std::uint32_t address, std::uint32_t size);
   bool watch(std::uint32_t address);
-  std::uint32_t instructions_in(std::uint32_t address, std::uint32_t bytes);
+  const BlockCount& block_count(std::uint32_t address, std::uint32_t bytes);
+  void pass_spin(std::uint32_t head);
+  bool watched_in(const Spin& spin) const;
   bool take_due(std::uint32_t return_address);
   bool sleep();
   void supervisor_call(std::uint32_t pc);
@@ -119,6 +132,10 @@ class ArmCore {
   std::vector<BlockCount> block_counts_;
   std::uint32_t idle_wait_ = 0;
   std::uint32_t resumed_at_ = 0;  // where the last exception return went, until a block runs
+  CoreObserver* observer_ = nullptr;
+  // Whether a watch's action set the PC. (The engine does not bring its PC up to date for a
+  // block's hook, so the PC cannot tell.)
+  bool moved_ = false;
   bool stopped_ = false;
   std::uint64_t instructions_ = 0;
 };

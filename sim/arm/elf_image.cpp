@@ -17,6 +17,8 @@ constexpr unsigned kSymbolEntry = 16;
 // Our programs' ELF files, debug information included, are a few MiB.
 constexpr std::size_t kMaxElfBytes = std::size_t{256} << 20;
 constexpr unsigned kSymbolFunction = 2;  // STT_FUNC
+constexpr std::uint32_t kSectionProgramBits = 1;  // SHT_PROGBITS
+constexpr std::uint32_t kSectionAllocated = 2;    // SHF_ALLOC
 
 // Little-endian fields of a file whose every offset comes from the file itself: a read past
 // the end yields nothing instead of reading beyond the buffer.
@@ -30,6 +32,10 @@ class Bytes {
     T value{};
     if (has(offset, sizeof(T))) std::memcpy(&value, bytes_.data() + offset, sizeof(T));
     return value;
+  }
+  std::vector<unsigned char> slice(std::uint64_t offset, std::uint64_t length) const {
+    const auto from = bytes_.begin() + static_cast<std::ptrdiff_t>(offset);
+    return std::vector<unsigned char>(from, from + static_cast<std::ptrdiff_t>(length));
   }
   // The zero-terminated text at `offset`, if it ends inside the file.
   std::optional<std::string> text(std::uint64_t offset) const {
@@ -64,6 +70,8 @@ bool ElfImage::load(const std::string& path, std::string& error) {
     return false;
   }
   symbols_.clear();
+  functions_.clear();
+  sections_.clear();
   segments_.clear();
 
   const auto phoff = file.at<std::uint32_t>(28);
@@ -81,6 +89,16 @@ bool ElfImage::load(const std::string& path, std::string& error) {
   const auto shnum = file.at<std::uint16_t>(48);
   for (std::uint32_t i = 0; i < shnum; ++i) {
     const std::uint64_t header = shoff + std::uint64_t{i} * shentsize;
+    Section section{file.at<std::uint32_t>(header + 12), {}};
+    const auto offset = file.at<std::uint32_t>(header + 16), size = file.at<std::uint32_t>(header + 20);
+    if (file.at<std::uint32_t>(header + 4) == kSectionProgramBits &&
+        (file.at<std::uint32_t>(header + 8) & kSectionAllocated) == 0 && file.has(offset, size)) {
+      section.bytes = file.slice(offset, size);
+    }
+    sections_.push_back(std::move(section));
+  }
+  for (std::uint32_t i = 0; i < shnum; ++i) {
+    const std::uint64_t header = shoff + std::uint64_t{i} * shentsize;
     if (!file.has(header, 40) || file.at<std::uint32_t>(header + 4) != kSectionSymbols) continue;
     const auto offset = file.at<std::uint32_t>(header + 16);
     const auto size = file.at<std::uint32_t>(header + 20);
@@ -90,14 +108,24 @@ bool ElfImage::load(const std::string& path, std::string& error) {
       const auto name = file.text(std::uint64_t{strings} + file.at<std::uint32_t>(entry));
       if (!name || name->empty()) continue;
       std::uint32_t address = file.at<std::uint32_t>(entry + 4);
-      if ((file.at<std::uint8_t>(entry + 12) & 0xFu) == kSymbolFunction) address &= ~1u;
-      symbols_.emplace(*name, Symbol{address, file.at<std::uint32_t>(entry + 8)});
+      const auto bytes = file.at<std::uint32_t>(entry + 8);
+      const bool function = (file.at<std::uint8_t>(entry + 12) & 0xFu) == kSymbolFunction;
+      if (function) address &= ~1u;
+      if (function) functions_.push_back(Function{*name, address, bytes});
+      symbols_.emplace(*name, Symbol{address, bytes, file.at<std::uint16_t>(entry + 14)});
     }
   }
   if (symbols_.empty()) {
     error = path + " has no symbols";
     return false;
   }
+  // Hand-written code often has no size: it reaches up to the next function.
+  std::sort(functions_.begin(), functions_.end(),
+            [](const Function& a, const Function& b) { return a.address < b.address; });
+  for (std::size_t i = 0; i + 1 < functions_.size(); ++i) {
+    if (functions_[i].size == 0) functions_[i].size = functions_[i + 1].address - functions_[i].address;
+  }
+  std::erase_if(functions_, [](const Function& f) { return f.size == 0; });
   return true;
 }
 
@@ -105,6 +133,17 @@ std::optional<ElfImage::Symbol> ElfImage::symbol(const std::string& name) const 
   const auto it = symbols_.find(name);
   if (it == symbols_.end()) return std::nullopt;
   return it->second;
+}
+
+bool ElfImage::contents(const std::string& name, void* to, std::uint32_t bytes) const {
+  const auto s = symbol(name);
+  if (!s || s->size != bytes || s->section >= sections_.size()) return false;
+  const Section& section = sections_[s->section];
+  if (s->address < section.address || std::uint64_t{s->address - section.address} + bytes > section.bytes.size()) {
+    return false;
+  }
+  std::memcpy(to, section.bytes.data() + (s->address - section.address), bytes);
+  return true;
 }
 
 std::uint32_t ElfImage::end_of_contents(std::uint32_t base) const {

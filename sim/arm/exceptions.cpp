@@ -11,6 +11,7 @@ namespace {
 constexpr std::uint32_t kBasicFrame = 0x20u;
 constexpr std::uint32_t kExtendedFrame = 0x68u;  // with s0-s15, FPSCR and a reserved word
 constexpr std::uint32_t kFpscrSlot = 0x60u;
+constexpr std::uint32_t kExtendedFrameStored = kFpscrSlot + 4;  // the reserved word is left as it was
 constexpr std::uint32_t kXpsrThumb = 1u << 24;
 constexpr std::uint32_t kXpsrPadded = 1u << 9;
 constexpr std::uint32_t kIpsr = 0x1FFu;
@@ -121,6 +122,7 @@ bool ExceptionModel::enter(int exception, std::uint32_t return_address) {
     }
     TargetMemory::store(frame + kFpscrSlot, engine_.read(R::Fpscr));
   }
+  if (observer_ != nullptr) observer_->accessed(frame, fp ? kExtendedFrameStored : kBasicFrame, true, 1);
   engine_.write(process_stack ? R::Psp : R::Msp, frame);
   const std::uint32_t exc_return = kExcReturnOnes | 0x1u | (fp ? 0u : kExcReturnBasicFrame) |
                                    (thread ? kExcReturnThread : 0u) | (process_stack ? kExcReturnProcessStack : 0u);
@@ -141,6 +143,7 @@ std::uint32_t ExceptionModel::vector(int exception, bool& ok) {
     return 0;
   }
   const std::uint32_t handler = TargetMemory::load(slot);
+  if (observer_ != nullptr) observer_->accessed(slot, 4, false, 1);
   if ((handler & 1u) == 0) {
     fault_(cpu_.exception_name(exception) + " taken, but its vector at " + hex32(slot) + " holds " + hex32(handler) +
            ", no Thumb handler: " + escalation(kUsageFault));
@@ -207,6 +210,7 @@ bool ExceptionModel::leave(std::uint32_t exc_return) {
   }
   std::uint32_t r[8];
   for (std::uint32_t i = 0; i < 8; ++i) r[i] = TargetMemory::load(frame + 4u * i);
+  if (observer_ != nullptr) observer_->accessed(frame, fp ? kExtendedFrameStored : kBasicFrame, false, 1);
   const std::uint32_t xpsr = r[7];
   const std::uint32_t ipsr = xpsr & kIpsr;
   const std::uint32_t expected = to_thread ? 0u : static_cast<std::uint32_t>(active_.back());

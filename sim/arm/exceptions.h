@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "arm/engine.h"
+#include "arm/observer.h"
 #include "arm/target_memory.h"
 #include "cpu/cpu.h"
 #include "models/scb.h"
@@ -63,6 +64,8 @@ class ExceptionModel {
   std::uint64_t taken() const { return taken_; }
   // Called whenever the core returns to thread mode.
   void on_thread_resume(std::function<void()> action) { thread_resume_ = std::move(action); }
+  // Shows `observer` the frames stacked and unstacked and the vectors read.
+  void observe(CoreObserver* observer) { observer_ = observer; }
 
  private:
   std::uint32_t vector(int exception, bool& ok);
@@ -74,6 +77,7 @@ class ExceptionModel {
   const ScbModel& scb_;
   Report fault_;
   std::function<void()> thread_resume_;
+  CoreObserver* observer_ = nullptr;
   std::vector<int> active_;  // innermost last, as the Cpu's nesting
   std::uint64_t taken_ = 0;
 };

@@ -31,6 +31,7 @@ class TargetMemory {
   bool writable(std::uint32_t address, std::uint32_t bytes) const {
     return memory_.access(address, bytes) == MemoryMap::Access::ReadWrite;
   }
+  const MemoryMap& map() const { return memory_; }
   // What lives at `address`, for a fault report.
   std::string describe(std::uint32_t address) const { return memory_.describe(address); }
 

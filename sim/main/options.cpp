@@ -9,6 +9,7 @@ namespace sim {
 const char* const kUsage =
     "usage: rt1052-sim [--arm [FLASH_BIN]] [--until WHEN] [--bus-trace FILE] [--trace-reads]\n"
     "                  [--touch-script FILE] [--frames DIR] [--screenshot WHEN:FILE]... [--window]\n"
+    "                  [--profile FILE]                     (with --arm only)\n"
     "WHEN:  handoff | main | scheduler | ms:N | frame:N      (virtual time since power-on)\n";
 
 namespace {
@@ -128,6 +129,10 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
       options.bus_trace = *text;
     } else if (arg == "--trace-reads") {
       options.trace_reads = true;
+    } else if (arg == "--profile") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      options.profile = *text;
     } else if (arg == "--touch-script") {
       const auto text = value();
       if (!text) return std::nullopt;
@@ -155,6 +160,10 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
   }
   if (options.trace_reads && options.bus_trace.empty()) {
     error = "--trace-reads needs --bus-trace";
+    return std::nullopt;
+  }
+  if (!options.profile.empty() && !options.arm) {
+    error = "--profile works in ARM mode only (--arm)";
     return std::nullopt;
   }
   return options;

@@ -43,6 +43,8 @@ struct Options {
   std::optional<When> until;
   std::string bus_trace;
   bool trace_reads = false;
+  // ARM mode only: where the profile of the run goes.
+  std::string profile;
   std::string touch_script;
   std::string frames_dir;
   std::vector<Screenshot> screenshots;

@@ -17,10 +17,10 @@
 namespace {
 
 // Powers on `system` (a System or an ArmSystem) with the options' tools attached; `time_detail`
-// adds to the summary's virtual time.
+// adds to the summary's virtual time, and `close_profile` completes the profile at the end.
 template <typename PoweredBoard>
 int power_on(PoweredBoard& system, const sim::Options& options, std::vector<sim::TouchAction> touches,
-             std::function<std::string()> time_detail) {
+             std::function<std::string()> time_detail, std::function<std::string()> close_profile) {
   std::string error;
   sim::Machine& machine = system.machine();
   const std::uint64_t script_end_ms = sim::script_end_ms(touches);
@@ -35,6 +35,7 @@ int power_on(PoweredBoard& system, const sim::Options& options, std::vector<sim:
   sim::Run run(machine, options.stop_at());
   if (time_detail) run.detail_time(std::move(time_detail));
   run.on_end([&trace] { return trace.close(); });
+  if (close_profile) run.on_end(std::move(close_profile));
   trace.on_failure([&run] { run.stop(sim::kExitIncomplete, "the bus trace could not be written"); });
   system.on_application_milestone([&run](hw::Milestone milestone) {
     run.reach(milestone == hw::Milestone::Main ? sim::When::Kind::Main : sim::When::Kind::Scheduler);
@@ -91,9 +92,18 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
       return 64;
     }
-    return power_on(system, *options, std::move(touches),
-                    [&system] { return "in " + std::to_string(system.core().instructions()) + " instructions"; });
+    // A profile that cannot be made is an output that cannot be written.
+    if (!options->profile.empty() && !system.profile(options->profile, error)) {
+      std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
+      return 1;
+    }
+    std::function<std::string()> close_profile;
+    if (!options->profile.empty()) close_profile = [&system] { return system.close_profile(); };
+    return power_on(
+        system, *options, std::move(touches),
+        [&system] { return "in " + std::to_string(system.core().instructions()) + " instructions"; },
+        std::move(close_profile));
   }
   sim::System system;
-  return power_on(system, *options, std::move(touches), nullptr);
+  return power_on(system, *options, std::move(touches), nullptr, nullptr);
 }

@@ -5,13 +5,16 @@
 // frame layouts, EXC_RETURN values, priorities.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "arm/arm_core.h"
 #include "arm/elf_image.h"
+#include "arm/spin.h"
 #include "cpu/regular_file.h"
 #include "cpu/text.h"
 #include "models/board.h"
@@ -46,6 +49,7 @@ class Program {
 
   Machine& machine() { return board_.machine(); }
   Board& board() { return board_; }
+  const MemoryMap& memory() const { return memory_; }
   ArmCore& core() { return core_; }
   const std::vector<std::string>& reports() const { return reports_; }
 
@@ -153,6 +157,42 @@ TEST(ArmCore, FramesKeepTheInterruptedStateWhateverTheStack) {
   for (Case c : cases) {
     c.words.insert(c.words.end(), common.begin(), common.end());
     Expect("frames", c);
+  }
+}
+
+// The exception model shows an observer the frames it stacks and unstacks, whole, and the
+// vector it reads.
+TEST(ArmCore, ObserverSeesFramesAndVectors) {
+  struct Accesses : CoreObserver {
+    void executed(std::uint32_t, std::uint32_t, std::uint64_t) override {}
+    void accessed(std::uint32_t address, std::uint32_t bytes, bool write, std::uint64_t times) override {
+      if (bytes > 8 || address == vector) seen.push_back({address, bytes, write ? 1u : 0u});
+      EXPECT_EQ(times, 1u);
+    }
+    std::uint32_t vector = kProgramBase + 4 * kPendSv;
+    std::vector<std::array<std::uint32_t, 3>> seen;  // address, bytes, written
+  };
+  const struct {
+    const char* what;
+    std::uint32_t scene;
+    std::int32_t frame;  // below the stack's top
+    std::uint32_t bytes;
+  } cases[] = {
+      {"basic frame", 0, -0x20, 0x20},
+      {"basic frame, padded", 1, -0x28, 0x20},
+      {"extended frame, its reserved word left", 2, -0x68, 0x64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program p("frames", {c.scene});
+    Accesses observer;
+    std::string error;
+    ASSERT_TRUE(p.core().observe(observer, error)) << error;
+    p.core().run();
+    const std::uint32_t frame = At("stack_top", c.frame).in(p);
+    const std::vector<std::array<std::uint32_t, 3>> expected = {
+        {frame, c.bytes, 1}, {observer.vector, 4, 0}, {frame, c.bytes, 0}};
+    EXPECT_EQ(observer.seen, expected);
   }
 }
 
@@ -318,6 +358,218 @@ TEST(ArmCore, FaultsAreReportedWithTheirExceptionPcAndContext) {
        "UsageFault, escalated to HardFault", "thread", At("fault_18")},
   };
   for (const Case& c : cases) Expect("faults", c);
+}
+
+// ---- spins ------------------------------------------------------------------------------------
+
+constexpr std::uint32_t kN = 8u, kZ = 4u, kC = 2u, kV = 1u;  // xPSR bits 31..28
+
+struct RecogniserCase {
+  const char* what;
+  const char* head;
+  std::vector<std::pair<int, Value>> registers;  // the rest 0, r1 the word, r3 the address of `flag`
+  std::uint32_t nzcv;                            // the flags the pass starts with
+  std::uint32_t word;                            // at `flag`
+  std::uint32_t instructions;                    // of a pass, 0 for no spin
+  std::vector<std::pair<Value, std::uint32_t>> loads = {};  // checked when given
+  std::vector<std::pair<Value, std::uint32_t>> code = {};
+};
+
+// CMP of the word with r2: the flags it leaves (5 - 5, 5 - 3, 3 - 5, an overflow each way).
+struct Pair {
+  std::uint32_t word, r2, nzcv;
+};
+constexpr Pair kEqual{5, 5, kZ | kC}, kAbove{5, 3, kC}, kBelow{3, 5, kN}, kOverflowUp{0x80000000u, 1, kC | kV},
+    kOverflowDown{0x7FFFFFFFu, 0xFFFFFFFFu, kN | kV};
+
+RecogniserCase Compare(const char* head, const Pair& pair, bool spins) {
+  return {head, head, {{2, N(pair.r2)}}, pair.nzcv, pair.word, spins ? 3u : 0u};
+}
+
+TEST(ArmCore, SpinRecogniserTakesLoopsThatOnlyReadAndRepeat) {
+  const RecogniserCase cases[] = {
+      Compare("loop_eq", kEqual, true), Compare("loop_eq", kAbove, false),
+      Compare("loop_ne", kAbove, true), Compare("loop_ne", kEqual, false),
+      Compare("loop_cs", kAbove, true), Compare("loop_cs", kBelow, false),
+      Compare("loop_cc", kBelow, true), Compare("loop_cc", kAbove, false),
+      Compare("loop_mi", kBelow, true), Compare("loop_mi", kAbove, false),
+      Compare("loop_pl", kAbove, true), Compare("loop_pl", kBelow, false),
+      Compare("loop_vs", kOverflowUp, true), Compare("loop_vs", kAbove, false),
+      Compare("loop_vc", kAbove, true), Compare("loop_vc", kOverflowUp, false),
+      Compare("loop_hi", kAbove, true), Compare("loop_hi", kEqual, false), Compare("loop_hi", kBelow, false),
+      Compare("loop_ls", kEqual, true), Compare("loop_ls", kBelow, true), Compare("loop_ls", kAbove, false),
+      Compare("loop_ge", kAbove, true), Compare("loop_ge", kOverflowDown, true), Compare("loop_ge", kOverflowUp, false),
+      Compare("loop_lt", kBelow, true), Compare("loop_lt", kOverflowUp, true), Compare("loop_lt", kOverflowDown, false),
+      Compare("loop_gt", kAbove, true), Compare("loop_gt", kEqual, false), Compare("loop_gt", kOverflowUp, false),
+      Compare("loop_le", kEqual, true), Compare("loop_le", kOverflowUp, true), Compare("loop_le", kAbove, false),
+      {"flags other than the pass leaves", "loop_eq", {{2, N(5)}}, kZ, 5, 0},
+      {"inside an IT block", "loop_eq", {{2, N(5)}, {16, N(0x0400u)}}, kZ | kC, 5, 0},
+      {"CMN to zero with a carry", "loop_cmn", {{2, N(0xFFFFFFFBu)}}, kZ | kC, 5, 3},
+      {"CMN to zero without one", "loop_cmn", {{2, N(0)}}, kZ, 0, 3},
+      {"CMN to zero with a carry and an overflow", "loop_cmn", {{2, N(0x80000000u)}}, kZ | kC | kV, 0x80000000u, 3},
+      {"CMN, the overflow not in the flags", "loop_cmn", {{2, N(0x80000000u)}}, kZ | kC, 0x80000000u, 0},
+      {"CMN to non-zero", "loop_cmn", {{2, N(1)}}, 0, 5, 0},
+      {"TST keeps C and V", "loop_tst", {{2, N(0x0F)}}, kZ | kV, 0xF0, 3},
+      {"TST with a common bit", "loop_tst", {{2, N(0x10)}}, 0, 0xF0, 0},
+      {"CMP of equal high registers", "loop_high", {{8, N(7)}, {9, N(7)}}, kZ | kC, 0, 3},
+      {"CMP of different high registers", "loop_high", {{8, N(7)}, {9, N(8)}}, kC | kN, 0, 0},
+      {"CMP of the word and a high register, different", "loop_low_high", {{9, N(6)}}, kN, 5, 3},
+      {"CMP of the word and a high register, equal", "loop_low_high", {{9, N(5)}}, kZ | kC, 5, 0},
+      {"literal load and CBNZ round a zero word", "loop_cbz", {{2, At("flag")}}, 0, 0, 4,
+       {{At("flag_address"), 4}, {At("flag"), 4}}},
+      {"literal load, its register not yet loaded", "loop_cbz", {}, 0, 0, 0},
+      {"literal load and CBNZ, the word set", "loop_cbz", {{2, At("flag")}, {1, N(1)}}, 0, 1, 0},
+      {"CBZ round a word that is set", "loop_cbnz", {{1, N(7)}}, 0, 7, 3},
+      {"CBZ, the word zero", "loop_cbnz", {}, 0, 0, 0},
+      {"byte, halfword and stack loads", "loop_bytes",
+       {{3, At("word_pair")}, {13, At("word_pair")}, {1, N(0x1234)}, {0, N(9)}}, 0, 0, 4,
+       {{At("word_pair", 1), 1}, {At("word_pair", 2), 2}, {At("word_pair", 4), 4}}},
+      {"a register left as the byte load had it", "loop_bytes",
+       {{3, At("word_pair")}, {13, At("word_pair")}, {1, N(0x56)}, {0, N(9)}}, 0, 0, 0},
+      {"a misaligned load", "loop_stack", {{13, At("word_pair", 2)}}, 0, 0, 0},
+      {"a load of the closed SDRAM", "loop_stack", {{13, N(0x7FFFFFFCu)}}, 0, 0, 0},
+      {"a chain of words: the registers change", "loop_chase", {{3, At("chain")}}, 0, 0, 0},
+      {"a word that points to itself", "loop_chase", {{3, At("self_pointer")}}, kC, 0, 3},
+      {"a branch to itself", "loop_self", {}, 0, 0, 1},
+      {"two runs of code", "loop_far", {}, kZ | kC, 0, 4, {{At("flag"), 4}},
+       {{At("loop_far"), 4}, {At("loop_far_end"), 4}}},
+      {"as long as a pass may be", "loop_full", {}, 0, 0, 16},
+      {"one instruction longer", "loop_long", {}, 0, 0, 0},
+      {"a call", "loop_call", {}, 0, 0, 0},
+      {"a store", "head_store", {{5, At("scratch")}}, kZ | kC, 0, 0},
+      {"a GPIO register read", "head_register", {{6, N(0x401B8000u)}}, kZ | kC, 0, 0},
+      {"the same loop reading memory", "head_register", {{6, At("scratch")}}, kZ | kC, 0, 4},
+  };
+  for (const RecogniserCase& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " at " + c.head);
+    Program p("spin", {0});
+    Program::store(p.address("flag"), c.word);
+    Program::store(p.address("word_pair"), 0x12345678u);
+    Program::store(p.address("word_pair") + 4, 9);
+    SpinRegisters state{};
+    state.r[1] = c.word;
+    state.r[3] = p.address("flag");
+    state.xpsr = c.nzcv << 28 | kThumb;
+    for (const auto& [reg, value] : c.registers) {
+      if (reg == 16) {
+        state.xpsr |= value.in(p);
+      } else {
+        state.r[static_cast<std::size_t>(reg)] = value.in(p);
+      }
+    }
+    const auto spin = spin_pass(p.memory(), p.address(c.head), state);
+    EXPECT_EQ(spin ? spin->instructions : 0u, c.instructions);
+    if (!spin) continue;
+    EXPECT_EQ(spin->load_count, c.loads.empty() ? spin->load_count : c.loads.size());
+    for (std::size_t i = 0; i < c.loads.size() && i < spin->load_count; ++i) {
+      EXPECT_EQ(hex32(spin->loads[i].address), hex32(c.loads[i].first.in(p)));
+      EXPECT_EQ(spin->loads[i].bytes, c.loads[i].second);
+    }
+    EXPECT_EQ(spin->code_runs, c.code.empty() ? spin->code_runs : c.code.size());
+    for (std::size_t i = 0; i < c.code.size() && i < spin->code_runs; ++i) {
+      EXPECT_EQ(hex32(spin->code[i].address), hex32(c.code[i].first.in(p)));
+      EXPECT_EQ(spin->code[i].bytes, c.code[i].second);
+    }
+  }
+}
+
+TEST(ArmCore, SpinsAreToldApartFromCodeThatCannotLoop) {
+  const std::pair<Value, bool> heads[] = {
+      {At("head_one"), true},       {At("head_two"), true},   {At("head_two", 6), true}, {At("head_register"), true},
+      {At("loop_far_end"), true},   {At("head_store"), false}, {At("loop_long"), false}, {At("loop_call"), false},
+      {At("loop_full"), true},      {At("done"), false},
+  };
+  Program p("spin", {0});
+  for (const auto& [head, expected] : heads) {
+    EXPECT_EQ(may_spin(p.memory(), head.in(p)), expected) << hex32(head.in(p));
+  }
+}
+
+// What the core reports to an observer, by halfword of code and by byte of memory.
+class Tally : public CoreObserver {
+ public:
+  void executed(std::uint32_t address, std::uint32_t bytes, std::uint64_t times) override {
+    for (std::uint32_t a = address; a < address + bytes; a += 2) code[a] += times;
+    if (times > 1) ++passes;
+  }
+  void accessed(std::uint32_t address, std::uint32_t bytes, bool write, std::uint64_t times) override {
+    (write ? written : read)[address] += bytes * times;
+  }
+  std::map<std::uint32_t, std::uint64_t> code, read, written;
+  int passes = 0;  // reports of more than one pass at once
+};
+
+struct Charge {
+  const char* what;
+  std::uint32_t scene;
+  const char* entry;
+  const char* head;
+  Cycles offset;  // when PendSV comes, in clocks from the start of the first pass
+  bool passed;    // whether passes go by at once
+  Value stacked;  // where PendSV comes
+};
+
+struct Outcome {
+  std::vector<std::string> reports;
+  std::vector<std::uint32_t> log;
+  std::uint32_t stacked = 0;
+  std::uint64_t instructions = 0;
+  Cycles end = 0;
+  Tally tally;
+};
+
+// Runs a scene with PendSV `c.offset` clocks into the first pass (behind the entry's two
+// instructions); `step` watches the head, so that every pass runs.
+Outcome RunSpin(const Charge& c, bool step) {
+  Program p("spin", {c.scene});
+  Outcome o;
+  std::string error;
+  EXPECT_TRUE(p.core().observe(o.tally, error)) << error;
+  const std::uint32_t entry = p.address(c.entry), head = p.address(c.head);
+  p.core().at(entry, entry + 1, [&p, offset = c.offset] {
+    p.machine().scheduler().schedule_in(2 + offset, [&p] { p.machine().cpu().set_pending(kPendSv); });
+  });
+  if (step) p.core().at(head, head + 1, [] {});
+  p.core().run();
+  o.reports = p.reports();
+  o.log = p.log();
+  o.stacked = Program::load(p.address("stacked_pc"));
+  o.instructions = p.core().instructions();
+  o.end = p.machine().now();
+  EXPECT_EQ(hex32(o.stacked), hex32(c.stacked.in(p)));
+  return o;
+}
+
+TEST(ArmCore, SpinPassesAreChargedAsIfEachRan) {
+  const Charge cases[] = {
+      {"one block: at the end of the 40th pass", 0, "entry_one", "head_one", 3 * 40, true, At("head_one")},
+      {"one block: one clock before", 0, "entry_one", "head_one", 3 * 40 - 1, true, At("head_one")},
+      {"one block: one clock after", 0, "entry_one", "head_one", 3 * 40 + 1, true, At("head_one")},
+      {"one block: as the first pass starts", 0, "entry_one", "head_one", 0, false, At("head_one")},
+      {"one block: one clock into the first pass", 0, "entry_one", "head_one", 1, false, At("head_one")},
+      {"two blocks: at the end of the 40th pass", 1, "entry_two", "head_two", 5 * 40, true, At("head_two")},
+      {"two blocks: one clock before", 1, "entry_two", "head_two", 5 * 40 - 1, true, At("head_two")},
+      {"two blocks: one clock after", 1, "entry_two", "head_two", 5 * 40 + 1, true, At("head_two", 6)},
+      {"two blocks: at the end of the first block", 1, "entry_two", "head_two", 5 * 40 + 3, true, At("head_two", 6)},
+      {"two blocks: one clock into the second", 1, "entry_two", "head_two", 5 * 40 + 4, true, At("head_two")},
+      {"a store in each pass", 2, "entry_store", "head_store", 4 * 40, false, At("head_store")},
+      {"a register read in each pass", 3, "entry_register", "head_register", 4 * 40, false, At("head_register")},
+  };
+  for (const Charge& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome passing = RunSpin(c, false), stepping = RunSpin(c, true);
+    ASSERT_EQ(passing.reports.size(), 1u);
+    EXPECT_NE(passing.reports.front().find(kExitRequest), std::string::npos) << passing.reports.front();
+    EXPECT_EQ(passing.log, (std::vector<std::uint32_t>{14, 0x80}));
+    EXPECT_EQ(passing.reports, stepping.reports);
+    EXPECT_EQ(passing.instructions, stepping.instructions);
+    EXPECT_EQ(passing.end, stepping.end);
+    EXPECT_EQ(passing.tally.code, stepping.tally.code);
+    EXPECT_EQ(passing.tally.read, stepping.tally.read);
+    EXPECT_EQ(passing.tally.written, stepping.tally.written);
+    EXPECT_EQ(passing.tally.passes > 0, c.passed);
+    EXPECT_EQ(stepping.tally.passes, 0);
+  }
 }
 
 }  // namespace

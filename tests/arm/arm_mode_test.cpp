@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -266,6 +267,135 @@ TEST(ArmMode, DamagedFlashImagesEndWithAReport) {
     const Outcome run = Simulate({"--arm", (dir / "flash.bin").string(), "--until", "ms:100"});
     EXPECT_EQ(run.exit_code, 2) << run.output;
     EXPECT_TRUE(std::regex_search(run.output, std::regex(d.report))) << run.output;
+  }
+}
+
+// ---- the profile ----------------------------------------------------------------------------
+
+struct ProfileRow {
+  std::string span;
+  std::string measure;
+  std::uint64_t value;
+  std::string name;
+};
+
+// The rows of a profile, its names unquoted.
+std::vector<ProfileRow> ProfileRows(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "span,measure,value,name");
+  std::vector<ProfileRow> rows;
+  while (std::getline(in, line)) {
+    const std::size_t a = line.find(','), b = line.find(',', a + 1), c = line.find(',', b + 1);
+    std::string name = line.substr(c + 1);
+    if (!name.empty() && name.front() == '"') name = std::regex_replace(name.substr(1, name.size() - 2), std::regex("\"\""), "\"");
+    rows.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), std::stoull(line.substr(b + 1, c - b - 1)), name});
+  }
+  return rows;
+}
+
+std::uint64_t SummaryInstructions(const Outcome& run) {
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(run.output, m, std::regex("in ([0-9]+) instructions"))) << run.output;
+  return m.empty() ? 0 : std::stoull(m[1]);
+}
+
+TEST(ArmMode, ProfileAccountsForEveryInstructionAndChangesNothing) {
+  struct Case {
+    const char* until;
+    std::vector<std::string> spans;
+    bool kernel;  // the scheduler has started: stacks and heap
+  };
+  const Case cases[] = {
+      {"ms:5", {"end", "all"}, false},  // while the loader copies: the run ends within a block
+      {"handoff", {"end", "all"}, false},
+      {"frame:2", {"1", "2", "end", "all"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.until);
+    const fs::path dir = Scratch("profile");
+    const Outcome plain = Simulate({"--arm", kFlashImage, "--until", c.until, "--frames", (dir / "plain").string()});
+    const Outcome profiled = Simulate({"--arm", kFlashImage, "--until", c.until, "--frames",
+                                       (dir / "profiled").string(), "--profile", (dir / "p.csv").string()});
+    ASSERT_EQ(profiled.exit_code, 0) << profiled.output;
+    EXPECT_EQ(profiled.output, plain.output);
+    ExpectSameFrames(dir / "plain", dir / "profiled");
+    const std::vector<ProfileRow> rows = ProfileRows(dir / "p.csv");
+
+    std::vector<std::string> spans;
+    std::map<std::string, std::uint64_t> totals, sums, clocks;
+    std::map<std::string, std::uint64_t> by_spans, whole;  // measure and name, summed over the spans / of `all`
+    std::map<std::string, std::uint64_t> stacks;
+    for (const ProfileRow& r : rows) {
+      if (spans.empty() || spans.back() != r.span) spans.push_back(r.span);
+      const std::string key = r.measure + " " + r.name;
+      if (r.measure == "instructions_total") totals[r.span] = r.value;
+      if (r.measure == "instructions") sums[r.span] += r.value;
+      if (r.measure == "clocks") clocks[r.span] = r.value;
+      if (r.measure == "instructions" || r.measure == "read" || r.measure == "written") {
+        (r.span == "all" ? whole : by_spans)[key] += r.value;
+      }
+      if (r.measure.rfind("stack_", 0) == 0 || r.measure.rfind("heap_", 0) == 0) stacks[key] = r.value;
+      // Only the loader runs before the hand-over.
+      EXPECT_TRUE(r.measure != "instructions" || r.name.rfind("boot:", 0) == 0 ||
+                  (c.kernel && r.name.rfind("app:", 0) == 0))
+          << r.name;
+    }
+    EXPECT_EQ(spans, c.spans);
+    for (const auto& [span, total] : totals) EXPECT_EQ(sums[span], total) << "span " << span;
+    EXPECT_EQ(totals["all"], SummaryInstructions(plain));
+    std::uint64_t span_clocks = 0;
+    for (const auto& [span, value] : clocks) span_clocks += span == "all" ? 0 : value;
+    EXPECT_EQ(span_clocks, clocks["all"]);
+    EXPECT_NEAR(static_cast<double>(clocks["all"]) / 600000.0, VirtualMs(plain), 0.001);
+    EXPECT_EQ(by_spans, whole);
+    EXPECT_GT(whole["read flash"], 0u);
+    if (!c.kernel) {
+      EXPECT_TRUE(stacks.empty());
+      continue;
+    }
+    // The stacks as the kernel's configuration sizes them, each written somewhere below its top.
+    const std::pair<const char*, std::uint64_t> sizes[] = {{"GUI_TASK", 0x2000 * 4}, {"IDLE", 90 * 4}, {"Tmr Svc", 180 * 4}};
+    for (const auto& [task, bytes] : sizes) {
+      EXPECT_EQ(stacks["stack_bytes " + std::string(task)], bytes) << task;
+      EXPECT_GT(stacks["stack_peak " + std::string(task)], 0u) << task;
+      EXPECT_LT(stacks["stack_peak " + std::string(task)], bytes) << task;
+    }
+    EXPECT_EQ(stacks["heap_bytes kernel heap"], 65536u);
+    EXPECT_GT(stacks["heap_least_free kernel heap"], 0u);
+    EXPECT_LT(stacks["heap_least_free kernel heap"], 65536u - 0x2000 * 4);
+    for (const char* region : {"frame buffers", "graphics pool", "task stacks", "other SDRAM", "DTCM"}) {
+      EXPECT_GT(whole["written " + std::string(region)], 0u) << region;
+    }
+    // The display call-back's wait for the frame's end counts in the frame after the first.
+    const auto wait = std::find_if(rows.begin(), rows.end(), [](const ProfileRow& r) {
+      return r.span == "2" && r.measure == "instructions" && r.name == "app:LCD_X_DisplayDriver(int, int, void*)";
+    });
+    ASSERT_NE(wait, rows.end());
+    EXPECT_GT(wait->value, 1000000u);
+  }
+}
+
+TEST(ArmMode, ProfileOptionIsRefusedOrReportedWhereItCannotWork) {
+  const fs::path dir = Scratch("profile_errors");
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--profile", (dir / "p.csv").string()}, 64, "--profile works in ARM mode only (--arm)"},
+      {{"--arm", kFlashImage, "--profile", (dir / "none" / "p.csv").string()}, 1,
+       "--profile: cannot create " + (dir / "none" / "p.csv").string() + ": No such file"},
+      {{"--arm", kFlashImage, "--until", "main", "--profile", "/dev/full"}, 1,
+       "--profile: cannot write /dev/full: No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Outcome run = Simulate(c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
   }
 }
 

@@ -10,18 +10,13 @@ namespace {
 
 constexpr std::uint32_t kHeapSize = configTOTAL_HEAP_SIZE;
 constexpr std::uint32_t kAlignment = 8;
-constexpr std::uint32_t kMinimumRemainder = 16;  // split only when more would remain
-constexpr std::uint32_t kAllocated = 0x80000000u;  // in `size`: the block is in use
+constexpr std::uint32_t kMinimumRemainder = 16;    // split only when more would remain
 constexpr std::uint32_t kEnd = kHeapSize;          // `next` of the last free block
 
-static_assert(kHeapSize % kAlignment == 0 && kHeapSize < kAllocated);
+using kernel::BlockHeader;
+using kernel::kBlockAllocated;
 
-// ---- types ----------------------------------------------------------------------------------
-
-struct BlockHeader {
-  std::uint32_t next;  // offset of the next free block, while free
-  std::uint32_t size;  // bytes of the whole block, header included
-};
+static_assert(kHeapSize % kAlignment == 0 && kHeapSize < kBlockAllocated);
 static_assert(sizeof(BlockHeader) == 8);
 
 // ---- variables ------------------------------------------------------------------------------
@@ -87,7 +82,7 @@ void* pvPortMalloc(std::size_t size) {
     before->next = block->next;
     s_freeBytes -= block->size;
     if (s_freeBytes < s_minimumEverFree) s_minimumEverFree = s_freeBytes;
-    block->size |= kAllocated;
+    block->size |= kBlockAllocated;
     result = block + 1;
     break;
   }
@@ -98,9 +93,9 @@ void* pvPortMalloc(std::size_t size) {
 void vPortFree(void* pointer) {
   if (pointer == nullptr) return;
   BlockHeader* block = static_cast<BlockHeader*>(pointer) - 1;
-  configASSERT((block->size & kAllocated) != 0);
+  configASSERT((block->size & kBlockAllocated) != 0);
   taskENTER_CRITICAL();
-  block->size &= ~kAllocated;
+  block->size &= ~kBlockAllocated;
   s_freeBytes += block->size;
   insert_free(block);
   taskEXIT_CRITICAL();

@@ -21,6 +21,13 @@ struct KernelTask {
 
 namespace kernel {
 
+// The header of a block of the kernel heap; the block's bytes follow it.
+struct BlockHeader {
+  std::uint32_t next;  // offset of the next free block, while free
+  std::uint32_t size;  // bytes of the whole block, header included
+};
+inline constexpr std::uint32_t kBlockAllocated = 0x80000000u;  // in `size`: the block is in use
+
 // Asserts that the caller holds kernel interrupts masked.
 inline void assert_masked() { configASSERT(port_interrupts_masked()); }
 

@@ -5,6 +5,7 @@
 #include "core/cm7_intrinsics.h"
 #include "kernel/heap.h"
 #include "kernel/kernel_testing.h"
+#include "kernel/layout.h"
 #include "kernel/src/kernel_private.h"
 
 // ---- local definitions ----------------------------------------------------------------------
@@ -65,6 +66,8 @@ void add_to_delayed_list(KernelTask* task, TickType_t ticks) {
   s_delayed.insert_ordered(&task->state, [now, ticks](Link* other) { return task_of_state(other)->wake - now > ticks; });
 }
 
+constexpr std::uint32_t word(std::size_t value) { return static_cast<std::uint32_t>(value); }
+
 void idle_task(void*) {
   for (;;) {
     // Another task of the idle priority gets the core whenever it is ready.
@@ -78,6 +81,16 @@ void idle_task(void*) {
 // ---- exported functions ---------------------------------------------------------------------
 
 KernelTask* volatile pxCurrentTCB = nullptr;
+
+extern "C" __attribute__((section(".kernel_layout"), used)) const KernelLayout xKernelLayout = {
+    word(offsetof(KernelTask, next_created)),
+    word(offsetof(KernelTask, name)),
+    word(sizeof(KernelTask::name)),
+    word(offsetof(KernelTask, run_time)),
+    word(sizeof(kernel::BlockHeader)),
+    word(offsetof(kernel::BlockHeader, size)),
+    kernel::kBlockAllocated,
+};
 
 BaseType_t xTaskCreate(TaskFunction_t code, const char* name, std::uint32_t stackDepth, void* parameter,
                        UBaseType_t priority, TaskHandle_t* createdTask) {
