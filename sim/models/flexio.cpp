@@ -145,15 +145,9 @@ void FlexioModel::connect_i2c(unsigned sda, unsigned scl, I2cSlave& device) {
 
 // ---- registers ------------------------------------------------------------------------------
 
-// Status reads come in polling loops: the common case looks at the bank through a plain
-// reference, clear of the sanitizer's dynamic-type check on each step through the model.
 std::uint32_t FlexioModel::read(std::uint32_t offset, unsigned width) {
-  const RegisterBank& bank = bank_;
-  const RegisterBank::Slot slot = bank.find(offset);
-  if (width == 32 && slot.index >= 0 && (slot.index < kBuf || slot.index >= kTimctl) && slot.index != kPin) {
-    return bank[slot.index];
-  }
   if (!width_is(width, 32, offset)) return 0;
+  const RegisterBank::Slot slot = bank_.find(offset);
   if (slot.index < 0) return no_register(offset, width, false);
   if (slot.index >= kBuf && slot.index < kTimctl) {
     return buffer_read((slot.index - kBuf) % 4, (slot.index - kBuf) / 4);

@@ -49,28 +49,24 @@ bool BankModel::accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned 
   return width_is(width, layout.width, offset);
 }
 
-// The common case, a whole register, is checked on the bank directly: each step through the
-// model costs the sanitizer's dynamic-type check.
 std::uint32_t BankModel::read(std::uint32_t offset, unsigned width) {
-  const RegisterBank& bank = bank_;
-  const RegisterBank::Slot slot = bank.find(offset);
-  if (!bank.whole(slot, width) && !accepts(slot, offset, width, false)) return 0;
+  const RegisterBank::Slot slot = bank_.find(offset);
+  if (!accepts(slot, offset, width, false)) return 0;
   reading(slot.index);
   return (value_of(slot.index) & lane_mask(width, slot.lane)) >> (8 * slot.lane);
 }
 
 void BankModel::write(std::uint32_t offset, unsigned width, std::uint32_t value) {
-  RegisterBank& bank = bank_;
-  const RegisterBank::Slot slot = bank.find(offset);
-  if (!bank.whole(slot, width) && !accepts(slot, offset, width, true)) return;
-  if (width < bank.layout(slot.index).width) {
+  const RegisterBank::Slot slot = bank_.find(offset);
+  if (!accepts(slot, offset, width, true)) return;
+  if (width < bank_.layout(slot.index).width) {
     // A narrow write changes its own bytes of the register as it reads now.
     reading(slot.index);
     const std::uint32_t lanes = lane_mask(width, slot.lane);
     value = (value_of(slot.index) & ~lanes) | ((value << (8 * slot.lane)) & lanes);
   }
   if (!writing(slot.index)) return;
-  const std::uint32_t before = bank.write(RegisterBank::Slot{slot.index, slot.alias, 0}, value);
+  const std::uint32_t before = bank_.write(RegisterBank::Slot{slot.index, slot.alias, 0}, value);
   written(slot.index, before, value);
 }
 

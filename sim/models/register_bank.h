@@ -64,10 +64,6 @@ class RegisterBank {
   std::uint32_t operator[](int index) const { return values_[static_cast<std::size_t>(index)]; }
   int size() const { return static_cast<int>(layouts_.size()); }
   const RegisterLayout& layout(int index) const { return layouts_[static_cast<std::size_t>(index)]; }
-  // Whether `slot` is the start of a register that an access of `width` bits covers whole.
-  bool whole(Slot slot, unsigned width) const {
-    return slot.index >= 0 && slot.lane == 0 && layout(slot.index).width == width;
-  }
 
  private:
   std::vector<RegisterLayout> layouts_;

@@ -87,17 +87,16 @@ std::uint64_t distance(std::uint16_t from, std::uint16_t to) {
 
 }  // namespace
 
-TmrModel::TmrModel(Machine& machine, const CcmModel& ccm)
-    : BankModel(machine, layouts()), ccm_(ccm), counters_{bank_, machine} {
+TmrModel::TmrModel(Machine& machine, const CcmModel& ccm) : BankModel(machine, layouts()), ccm_(ccm) {
   cpu().name_irq(kTmr4Irq, "TMR4");
 }
 
 TmrModel::~TmrModel() {
-  for (const Channel& ch : counters_.channels) machine().scheduler().cancel(ch.event);
+  for (const Channel& ch : channels_) machine().scheduler().cancel(ch.event);
 }
 
 std::uint16_t TmrModel::counter(int channel) {
-  counters_.sync(channel);
+  sync(channel);
   return static_cast<std::uint16_t>(reg(bank_, channel, kCntr));
 }
 
@@ -105,22 +104,20 @@ void TmrModel::reading(int index) {
   if (index == kEnbl || index % kChannelRegisters != kCntr) return;
   // Reading one channel's counter copies the others' into their HOLD.
   const int channel = index / kChannelRegisters;
-  Counters& counters = counters_;
   for (int other = 0; other < kChannels; ++other) {
-    counters.sync(other);
-    if (other != channel) reg(counters.bank, other, kHold) = reg(counters.bank, other, kCntr);
+    sync(other);
+    if (other != channel) reg(bank_, other, kHold) = reg(bank_, other, kCntr);
   }
 }
 
 bool TmrModel::writing(int index) {
   // A write of a counting register takes effect on the count up to this moment.
-  Counters& counters = counters_;
   if (index == kEnbl) {
-    for (int channel = 0; channel < kChannels; ++channel) counters.sync(channel);
+    for (int channel = 0; channel < kChannels; ++channel) sync(channel);
     return true;
   }
   const int r = index % kChannelRegisters;
-  if (r == kComp1 || r == kComp2 || r == kLoad || r == kCntr || r == kCtrl) counters.sync(index / kChannelRegisters);
+  if (r == kComp1 || r == kComp2 || r == kLoad || r == kCntr || r == kCtrl) sync(index / kChannelRegisters);
   return true;
 }
 
@@ -130,7 +127,6 @@ void TmrModel::written(int index, std::uint32_t before, std::uint32_t value) {
     return;
   }
   const int channel = index / kChannelRegisters;
-  Counters& counters = counters_;
   switch (index % kChannelRegisters) {
     case kComp1:
     case kComp2:
@@ -138,96 +134,95 @@ void TmrModel::written(int index, std::uint32_t before, std::uint32_t value) {
     case kCntr:
     case kCtrl: restart(channel); break;
     case kSctrl:  // flags: writing 0 clears, writing 1 keeps
-      reg(counters.bank, channel, kSctrl) &= ~(before & kSctrlFlags & ~value);
-      counters.update_line(channel);
+      reg(bank_, channel, kSctrl) &= ~(before & kSctrlFlags & ~value);
+      update_line(channel);
       break;
     case kCsctrl:
-      reg(counters.bank, channel, kCsctrl) &= ~(before & kCsctrlFlags & ~value);
-      counters.update_line(channel);
+      reg(bank_, channel, kCsctrl) &= ~(before & kCsctrlFlags & ~value);
+      update_line(channel);
       break;
     default: break;
   }
 }
 
 void TmrModel::restart(int channel) {
-  Counters& counters = counters_;
-  Channel& ch = counters.channels[static_cast<std::size_t>(channel)];
-  counters.machine.scheduler().cancel(ch.event);
+  Channel& ch = channels_[static_cast<std::size_t>(channel)];
+  machine().scheduler().cancel(ch.event);
   ch.event = 0;
   ch.counting = false;
-  const std::uint32_t ctrl = reg(counters.bank, channel, kCtrl);
+  const std::uint32_t ctrl = reg(bank_, channel, kCtrl);
   const unsigned mode = count_mode(ctrl);
-  if (mode == 0 || !((counters.bank[kEnbl] >> channel) & 1u)) return;
+  if (mode == 0 || !((bank_[kEnbl] >> channel) & 1u)) return;
   const unsigned pcs = primary_source(ctrl);
   if (mode != 1 || pcs < 8 || (ctrl & (TMR_CTRL_DIR_MASK | TMR_CTRL_ONCE_MASK))) {
-    counters.machine.fault("TMR4 channel " + std::to_string(channel) + ": CTRL " + hex32(ctrl) +
-                           " selects a way of counting that is not modelled (only count mode 1 on the IP bus "
-                           "clock, counting up, repeatedly)");
+    machine().fault("TMR4 channel " + std::to_string(channel) + ": CTRL " + hex32(ctrl) +
+                    " selects a way of counting that is not modelled (only count mode 1 on the IP bus "
+                    "clock, counting up, repeatedly)");
     return;
   }
   ch.rate_hz = static_cast<std::uint64_t>(std::llround(ccm_.root_hz(ClockRoot::Ipg))) >> (pcs - 8);
   if (ch.rate_hz == 0) return;
   ch.cycles_per_count = kCoreClockHz % ch.rate_hz == 0 ? kCoreClockHz / ch.rate_hz : 0;
   ch.counting = true;
-  ch.anchor = counters.machine.now();
+  ch.anchor = now();
   ch.counts = 0;
-  counters.schedule(channel);
+  schedule(channel);
 }
 
-void TmrModel::Counters::sync(int channel) {
-  Channel& ch = channels[static_cast<std::size_t>(channel)];
+void TmrModel::sync(int channel) {
+  Channel& ch = channels_[static_cast<std::size_t>(channel)];
   if (!ch.counting) return;
   // An event due now has run already; stop short of one that has not.
-  const std::uint64_t total = std::min(counts_in(machine.now() - ch.anchor, ch.rate_hz), ch.due - 1);
-  std::uint32_t& cntr = reg(bank, channel, kCntr);
+  const std::uint64_t total = std::min(counts_in(now() - ch.anchor, ch.rate_hz), ch.due - 1);
+  std::uint32_t& cntr = reg(bank_, channel, kCntr);
   cntr = static_cast<std::uint16_t>(cntr + (total - ch.counts));
   ch.counts = total;
 }
 
-void TmrModel::Counters::schedule(int channel) {
-  Channel& ch = channels[static_cast<std::size_t>(channel)];
-  const auto cntr = static_cast<std::uint16_t>(reg(bank, channel, kCntr));
+void TmrModel::schedule(int channel) {
+  Channel& ch = channels_[static_cast<std::size_t>(channel)];
+  const auto cntr = static_cast<std::uint16_t>(reg(bank_, channel, kCntr));
   const std::uint64_t steps =
-      std::min({distance(cntr, static_cast<std::uint16_t>(reg(bank, channel, kComp1))),
-                distance(cntr, static_cast<std::uint16_t>(reg(bank, channel, kComp2))), std::uint64_t{0x10000u} - cntr});
+      std::min({distance(cntr, static_cast<std::uint16_t>(reg(bank_, channel, kComp1))),
+                distance(cntr, static_cast<std::uint16_t>(reg(bank_, channel, kComp2))), std::uint64_t{0x10000u} - cntr});
   ch.due = ch.counts + steps;
   // A whole number of clocks a count spares the division.
   Cycles offset;
   if (ch.cycles_per_count == 0 || __builtin_mul_overflow(ch.due, ch.cycles_per_count, &offset)) {
     offset = cycles_for(ch.due, ch.rate_hz);
   }
-  ch.event = machine.scheduler().schedule_at(
+  ch.event = machine().scheduler().schedule_at(
       ch.anchor + offset,
-      [](void* counters, std::uintptr_t c) { static_cast<Counters*>(counters)->on_event(static_cast<int>(c)); }, this,
+      [](void* model, std::uintptr_t c) { static_cast<TmrModel*>(model)->on_event(static_cast<int>(c)); }, this,
       static_cast<std::uintptr_t>(channel));
 }
 
-void TmrModel::Counters::on_event(int channel) {
-  Channel& ch = channels[static_cast<std::size_t>(channel)];
+void TmrModel::on_event(int channel) {
+  Channel& ch = channels_[static_cast<std::size_t>(channel)];
   ch.event = 0;
-  std::uint32_t& cntr = reg(bank, channel, kCntr);
+  std::uint32_t& cntr = reg(bank_, channel, kCntr);
   const auto reached = static_cast<std::uint16_t>(cntr + (ch.due - ch.counts));
   ch.counts = ch.due;
   cntr = reached;
-  if (reached == reg(bank, channel, kComp1)) {
-    reg(bank, channel, kSctrl) |= TMR_SCTRL_TCF_MASK;
-    reg(bank, channel, kCsctrl) |= TMR_CSCTRL_TCF1_MASK;
-    if (reg(bank, channel, kCtrl) & TMR_CTRL_LENGTH_MASK) cntr = reg(bank, channel, kLoad);
+  if (reached == reg(bank_, channel, kComp1)) {
+    reg(bank_, channel, kSctrl) |= TMR_SCTRL_TCF_MASK;
+    reg(bank_, channel, kCsctrl) |= TMR_CSCTRL_TCF1_MASK;
+    if (reg(bank_, channel, kCtrl) & TMR_CTRL_LENGTH_MASK) cntr = reg(bank_, channel, kLoad);
   }
-  if (reached == reg(bank, channel, kComp2)) reg(bank, channel, kCsctrl) |= TMR_CSCTRL_TCF2_MASK;
-  if (reached == 0) reg(bank, channel, kSctrl) |= TMR_SCTRL_TOF_MASK;  // counted up from 0xFFFF
+  if (reached == reg(bank_, channel, kComp2)) reg(bank_, channel, kCsctrl) |= TMR_CSCTRL_TCF2_MASK;
+  if (reached == 0) reg(bank_, channel, kSctrl) |= TMR_SCTRL_TOF_MASK;  // counted up from 0xFFFF
   update_line(channel);
   schedule(channel);
 }
 
 // The line is high while any channel raises it; only `channel`'s flags or enables changed. The
 // line moves only when the set of raising channels does.
-void TmrModel::Counters::update_line(int channel) {
+void TmrModel::update_line(int channel) {
   const unsigned bit = 1u << channel;
-  const unsigned now_raising = raises(bank, channel) ? raising | bit : raising & ~bit;
-  if (now_raising == raising) return;
-  raising = now_raising;
-  machine.cpu().set_irq_line(kTmr4Irq, raising != 0);
+  const unsigned now_raising = raises(bank_, channel) ? raising_ | bit : raising_ & ~bit;
+  if (now_raising == raising_) return;
+  raising_ = now_raising;
+  cpu().set_irq_line(kTmr4Irq, raising_ != 0);
 }
 
 }  // namespace sim

@@ -60,24 +60,15 @@ class TmrModel : public BankModel {
     Scheduler::EventId event = 0;
   };
 
-  // The counting side, on plain data: the event of each compare runs here without the
-  // sanitizer's dynamic-type check that every step through the model would cost.
-  struct Counters {
-    RegisterBank& bank;
-    Machine& machine;
-    std::array<Channel, 4> channels{};
-    unsigned raising = 0;  // the channels whose flags, with their enables, raise the line
-
-    void sync(int channel);
-    void schedule(int channel);
-    void on_event(int channel);
-    void update_line(int channel);
-  };
-
   void restart(int channel);
+  void sync(int channel);
+  void schedule(int channel);
+  void on_event(int channel);
+  void update_line(int channel);
 
   const CcmModel& ccm_;
-  Counters counters_;
+  std::array<Channel, 4> channels_{};
+  unsigned raising_ = 0;  // the channels whose flags, with their enables, raise the line
 };
 
 }  // namespace sim
