@@ -7,27 +7,44 @@ namespace sim {
 
 namespace {
 
-enum Reg : int {
-  kCcr, kCsr, kCcsr, kCacrr, kCbcdr, kCbcmr, kCscmr1, kCscmr2, kCscdr1, kCs1cdr, kCs2cdr, kCdcdr,
-  kCscdr2, kCscdr3, kCdhipr, kClpcr, kCisr, kCimr, kCcosr, kCgpr, kCcgr0, kCmeor = kCcgr0 + 7
-};
-
-std::vector<RegisterLayout> layouts() {
-  std::vector<RegisterLayout> s = {
-      {0x00, 0x0401107Fu}, {0x08, 0x00000010u, 0}, {0x0C, 0x00000100u}, {0x10, 0x00000001u},
-      {0x14, 0x000A8300u}, {0x18, 0x2DAE8324u},    {0x1C, 0x04900000u}, {0x20, 0x13192F06u},
-      {0x24, 0x06490B00u}, {0x28, 0x0EC102C1u},    {0x2C, 0x007336C1u}, {0x30, 0x33F71F92u},
-      {0x38, 0x00029150u}, {0x3C, 0x00030841u},    {0x48, 0x00000000u, 0}, {0x54, 0x00000079u},
-      {0x58, 0x00000000u, 0xFFFFFFFFu, WriteKind::OneToClear},
-      {0x5C, 0xFFFFFFFFu}, {0x60, 0x000A0001u},    {0x64, 0x0000FE62u},
-  };
-  for (std::uint32_t n = 0; n < 7; ++n) {
-    const std::uint32_t reset = n == 2 ? 0xFC3FFFFFu : n == 3 ? 0xFFFFFFCFu : 0xFFFFFFFFu;
-    s.push_back({0x68 + 4 * n, reset});
-  }
-  s.push_back({0x88, 0xFFFFFFFFu});  // CMEOR
-  return s;
-}
+constexpr auto kRegisters = register_table({
+    {"CCR", 0x00, 0x0401107Fu},
+    {"CSR", 0x08, 0x00000010u, 0},
+    {"CCSR", 0x0C, 0x00000100u},
+    {"CACRR", 0x10, 0x00000001u},
+    {"CBCDR", 0x14, 0x000A8300u},
+    {"CBCMR", 0x18, 0x2DAE8324u},
+    {"CSCMR1", 0x1C, 0x04900000u},
+    {"CSCMR2", 0x20, 0x13192F06u},
+    {"CSCDR1", 0x24, 0x06490B00u},
+    {"CS1CDR", 0x28, 0x0EC102C1u},
+    {"CS2CDR", 0x2C, 0x007336C1u},
+    {"CDCDR", 0x30, 0x33F71F92u},
+    {"CSCDR2", 0x38, 0x00029150u},
+    {"CSCDR3", 0x3C, 0x00030841u},
+    {"CDHIPR", 0x48, 0x00000000u, 0},
+    {"CLPCR", 0x54, 0x00000079u},
+    {"CISR", 0x58, 0x00000000u, 0xFFFFFFFFu, WriteKind::OneToClear},
+    {"CIMR", 0x5C, 0xFFFFFFFFu},
+    {"CCOSR", 0x60, 0x000A0001u},
+    {"CGPR", 0x64, 0x0000FE62u},
+    {"CCGR0", 0x68, 0xFFFFFFFFu},
+    {"CCGR1", 0x6C, 0xFFFFFFFFu},
+    {"CCGR2", 0x70, 0xFC3FFFFFu},
+    {"CCGR3", 0x74, 0xFFFFFFCFu},
+    {"CCGR4", 0x78, 0xFFFFFFFFu},
+    {"CCGR5", 0x7C, 0xFFFFFFFFu},
+    {"CCGR6", 0x80, 0xFFFFFFFFu},
+    {"CMEOR", 0x88, 0xFFFFFFFFu},
+});
+constexpr int kCsr = index_of(kRegisters, "CSR"), kCcsr = index_of(kRegisters, "CCSR"),
+              kCacrr = index_of(kRegisters, "CACRR"), kCbcdr = index_of(kRegisters, "CBCDR"),
+              kCbcmr = index_of(kRegisters, "CBCMR"), kCscmr1 = index_of(kRegisters, "CSCMR1"),
+              kCscmr2 = index_of(kRegisters, "CSCMR2"), kCscdr1 = index_of(kRegisters, "CSCDR1"),
+              kCs1cdr = index_of(kRegisters, "CS1CDR"), kCdcdr = index_of(kRegisters, "CDCDR"),
+              kCscdr2 = index_of(kRegisters, "CSCDR2"), kCdhipr = index_of(kRegisters, "CDHIPR"),
+              kCcgr0 = index_of(kRegisters, "CCGR0");
+static_assert(index_of(kRegisters, "CCGR6") == kCcgr0 + 6);  // gates by CCGR number
 
 // The fields whose change goes through a handshake, and their CDHIPR bits.
 struct Handshake {
@@ -118,7 +135,7 @@ const Node& node_of(Clock clock) {
 }  // namespace
 
 CcmModel::CcmModel(Machine& machine, const CcmAnalogModel& analog)
-    : BankModel(machine, layouts()), analog_(analog) {}
+    : BankModel(machine, kRegisters), analog_(analog) {}
 
 std::uint32_t CcmModel::value_of(int index) const {
   if (index == kCsr) return bank_[kCsr] | (analog_.crystal_up() ? CCM_CSR_COSC_READY_MASK : 0u);

@@ -7,12 +7,6 @@ namespace sim {
 
 namespace {
 
-enum Reg : int {
-  kPllArm, kPllUsb1, kPllUsb2, kPllSys, kPllSysSs, kPllSysNum, kPllSysDenom, kPllAudio, kPllAudioNum,
-  kPllAudioDenom, kPllVideo, kPllVideoNum, kPllVideoDenom, kPllEnet, kPfd480, kPfd528, kMisc0, kMisc1,
-  kMisc2, kLowpwrCtrl, kOscConfig0, kOscConfig1, kOscConfig2
-};
-
 // The PLLs' control registers share the positions of their common fields; the ARM PLL's names
 // stand for all of them.
 constexpr std::uint32_t kPowerBit = CCM_ANALOG_PLL_ARM_POWERDOWN_MASK;  // POWERDOWN, or POWER on the USB PLLs
@@ -44,35 +38,42 @@ constexpr std::uint32_t kMisc0Xtal24mPwd = CCM_ANALOG_MISC0_XTAL_24M_PWD_MASK;
 constexpr std::uint32_t kLowpwrPwrupStat = XTALOSC24M_LOWPWR_CTRL_XTALOSC_PWRUP_STAT_MASK;
 constexpr std::uint32_t kNumDenom = CCM_ANALOG_PLL_SYS_NUM_A_MASK;  // the 30 bits of a NUM or DENOM
 
-std::vector<RegisterLayout> layouts() {
-  constexpr std::uint32_t kPll = ~kLock;
-  constexpr WriteKind A = WriteKind::Aliased;
-  return {
-      {0x000, 0x00013063u, kPll, A},  // PLL_ARM
-      {0x010, 0x00003040u, kPll, A},  // PLL_USB1, as the boot ROM leaves it
-      {0x020, 0x00012000u, kPll, A},  // PLL_USB2
-      {0x030, 0x00013001u, kPll, A},  // PLL_SYS
-      {0x040, 0x00000000u},           // PLL_SYS_SS
-      {0x050, 0x00000000u, kNumDenom},  // PLL_SYS_NUM
-      {0x060, 0x00000012u, kNumDenom},  // PLL_SYS_DENOM
-      {0x070, 0x00011006u, kPll, A},  // PLL_AUDIO
-      {0x080, 0x05F5E100u, kNumDenom},  // PLL_AUDIO_NUM
-      {0x090, 0x2964619Cu, kNumDenom},  // PLL_AUDIO_DENOM
-      {0x0A0, 0x0001100Cu, kPll, A},  // PLL_VIDEO
-      {0x0B0, 0x05F5E100u, kNumDenom},  // PLL_VIDEO_NUM
-      {0x0C0, 0x10A24447u, kNumDenom},  // PLL_VIDEO_DENOM
-      {0x0E0, 0x00011001u, kPll, A},  // PLL_ENET
-      {0x0F0, 0x1311100Cu, ~kPfdStable, A},
-      {0x100, 0x1018101Bu, ~kPfdStable, A},
-      {0x150, 0x04000000u, ~(kMisc0XtalOk | CCM_ANALOG_MISC0_RTC_XTAL_SOURCE_MASK), A},
-      {0x160, 0x00000000u, 0xFFFFFFFFu, A},
-      {0x170, 0x00272727u, 0xFFFFFFFFu, A},
-      {0x270, 0x00004009u, ~kLowpwrPwrupStat, A},
-      {0x2A0, 0x00001020u, 0xFFFFFFFFu, A},
-      {0x2B0, 0x000002EEu, 0xFFFFFFFFu, A},
-      {0x2C0, 0x000102E2u, 0xFFFFFFFFu, A},
-  };
-}
+constexpr std::uint32_t kPll = ~kLock;
+constexpr auto kRegisters = register_table({
+    {"PLL_ARM", 0x000, 0x00013063u, kPll, WriteKind::Aliased},
+    {"PLL_USB1", 0x010, 0x00003040u, kPll, WriteKind::Aliased},  // as the boot ROM leaves it
+    {"PLL_USB2", 0x020, 0x00012000u, kPll, WriteKind::Aliased},
+    {"PLL_SYS", 0x030, 0x00013001u, kPll, WriteKind::Aliased},
+    {"PLL_SYS_SS", 0x040, 0x00000000u},
+    {"PLL_SYS_NUM", 0x050, 0x00000000u, kNumDenom},
+    {"PLL_SYS_DENOM", 0x060, 0x00000012u, kNumDenom},
+    {"PLL_AUDIO", 0x070, 0x00011006u, kPll, WriteKind::Aliased},
+    {"PLL_AUDIO_NUM", 0x080, 0x05F5E100u, kNumDenom},
+    {"PLL_AUDIO_DENOM", 0x090, 0x2964619Cu, kNumDenom},
+    {"PLL_VIDEO", 0x0A0, 0x0001100Cu, kPll, WriteKind::Aliased},
+    {"PLL_VIDEO_NUM", 0x0B0, 0x05F5E100u, kNumDenom},
+    {"PLL_VIDEO_DENOM", 0x0C0, 0x10A24447u, kNumDenom},
+    {"PLL_ENET", 0x0E0, 0x00011001u, kPll, WriteKind::Aliased},
+    {"PFD_480", 0x0F0, 0x1311100Cu, ~kPfdStable, WriteKind::Aliased},
+    {"PFD_528", 0x100, 0x1018101Bu, ~kPfdStable, WriteKind::Aliased},
+    {"MISC0", 0x150, 0x04000000u, ~(kMisc0XtalOk | CCM_ANALOG_MISC0_RTC_XTAL_SOURCE_MASK), WriteKind::Aliased},
+    {"MISC1", 0x160, 0x00000000u, 0xFFFFFFFFu, WriteKind::Aliased},
+    {"MISC2", 0x170, 0x00272727u, 0xFFFFFFFFu, WriteKind::Aliased},
+    {"LOWPWR_CTRL", 0x270, 0x00004009u, ~kLowpwrPwrupStat, WriteKind::Aliased},
+    {"OSC_CONFIG0", 0x2A0, 0x00001020u, 0xFFFFFFFFu, WriteKind::Aliased},
+    {"OSC_CONFIG1", 0x2B0, 0x000002EEu, 0xFFFFFFFFu, WriteKind::Aliased},
+    {"OSC_CONFIG2", 0x2C0, 0x000102E2u, 0xFFFFFFFFu, WriteKind::Aliased},
+});
+constexpr int kPllArm = index_of(kRegisters, "PLL_ARM"), kPllUsb1 = index_of(kRegisters, "PLL_USB1"),
+              kPllUsb2 = index_of(kRegisters, "PLL_USB2"), kPllSys = index_of(kRegisters, "PLL_SYS"),
+              kPllSysNum = index_of(kRegisters, "PLL_SYS_NUM"), kPllSysDenom = index_of(kRegisters, "PLL_SYS_DENOM"),
+              kPllAudio = index_of(kRegisters, "PLL_AUDIO"), kPllAudioNum = index_of(kRegisters, "PLL_AUDIO_NUM"),
+              kPllAudioDenom = index_of(kRegisters, "PLL_AUDIO_DENOM"), kPllVideo = index_of(kRegisters, "PLL_VIDEO"),
+              kPllVideoNum = index_of(kRegisters, "PLL_VIDEO_NUM"),
+              kPllVideoDenom = index_of(kRegisters, "PLL_VIDEO_DENOM"), kPllEnet = index_of(kRegisters, "PLL_ENET"),
+              kPfd480 = index_of(kRegisters, "PFD_480"), kPfd528 = index_of(kRegisters, "PFD_528"),
+              kMisc0 = index_of(kRegisters, "MISC0"), kMisc2 = index_of(kRegisters, "MISC2"),
+              kLowpwrCtrl = index_of(kRegisters, "LOWPWR_CTRL");
 
 struct PllInfo {
   int control;
@@ -106,7 +107,7 @@ double misc2_divider(std::uint32_t code) { return code == 1 ? 2.0 : code == 3 ? 
 
 }  // namespace
 
-CcmAnalogModel::CcmAnalogModel(Machine& machine) : BankModel(machine, layouts()) {
+CcmAnalogModel::CcmAnalogModel(Machine& machine) : BankModel(machine, kRegisters) {
   for (Cycles& at : lock_at_) at = kNever;
   lock_at_[static_cast<int>(Pll::Usb1)] = 0;
 }

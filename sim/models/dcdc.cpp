@@ -4,13 +4,18 @@ namespace sim {
 
 namespace {
 
-enum Reg : int { kReg0, kReg1, kReg2, kReg3 };
 constexpr std::uint32_t kStsDcOk = DCDC_REG0_STS_DC_OK_MASK;
+constexpr auto kRegisters = register_table({
+    {"REG0", 0x0, 0x14030111u, ~kStsDcOk},
+    {"REG1", 0x4, 0x111AA29Cu},
+    {"REG2", 0x8, 0x00004009u},
+    {"REG3", 0xC, 0x0000010Eu},
+});
+constexpr int kReg0 = index_of(kRegisters, "REG0"), kReg3 = index_of(kRegisters, "REG3");
 
 }  // namespace
 
-DcdcModel::DcdcModel(Machine& machine)
-    : BankModel(machine, {{0x0, 0x14030111u, ~kStsDcOk}, {0x4, 0x111AA29Cu}, {0x8, 0x00004009u}, {0xC, 0x0000010Eu}}) {}
+DcdcModel::DcdcModel(Machine& machine) : BankModel(machine, kRegisters) {}
 
 double DcdcModel::target_volts() const { return 0.800 + 0.025 * field(bank_[kReg3], DCDC_REG3_TRG_MASK); }
 

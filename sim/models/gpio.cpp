@@ -9,8 +9,6 @@ namespace sim {
 
 namespace {
 
-enum Reg : int { kDr, kGdir, kPsr, kIcr1, kIcr2, kImr, kIsr, kEdgeSel, kDrSet, kDrClear, kDrToggle };
-
 constexpr int kGpio1FirstPinIrq = GPIO1_INT0_IRQn;  // pins 0..7 of GPIO1
 constexpr int kFirstCombinedIrq = GPIO1_Combined_0_15_IRQn;  // GPIO1 pins 0-15, 16-31, then GPIO2 .. GPIO5
 static_assert(GPIO1_INT7_IRQn == kGpio1FirstPinIrq + 7 && GPIO5_Combined_16_31_IRQn == kFirstCombinedIrq + 9);
@@ -21,18 +19,28 @@ constexpr std::uint32_t kLowPins = 0x0000FFFFu;  // pins 0-15, the first combine
 // ICR1 (pins 0-15) and ICR2 (pins 16-31): two bits per pin.
 enum Condition : std::uint32_t { kLowLevel, kHighLevel, kRisingEdge, kFallingEdge };
 
-std::vector<RegisterLayout> layouts() {
-  return {{0x00, 0},    {0x04, 0},
-          {0x08, 0, 0},  // PSR
-          {0x0C, 0},    {0x10, 0},    {0x14, 0},
-          {0x18, 0, 0xFFFFFFFFu, WriteKind::OneToClear},
-          {0x1C, 0},
-          {0x84, 0, 0}, {0x88, 0, 0}, {0x8C, 0, 0}};  // DR_SET, DR_CLEAR, DR_TOGGLE
-}
+constexpr auto kRegisters = register_table({
+    {"DR", 0x00},
+    {"GDIR", 0x04},
+    {"PSR", 0x08, 0, 0},
+    {"ICR1", 0x0C},
+    {"ICR2", 0x10},
+    {"IMR", 0x14},
+    {"ISR", 0x18, 0, 0xFFFFFFFFu, WriteKind::OneToClear},
+    {"EDGE_SEL", 0x1C},
+    {"DR_SET", 0x84, 0, 0},
+    {"DR_CLEAR", 0x88, 0, 0},
+    {"DR_TOGGLE", 0x8C, 0, 0},
+});
+constexpr int kDr = index_of(kRegisters, "DR"), kGdir = index_of(kRegisters, "GDIR"), kPsr = index_of(kRegisters, "PSR"),
+              kIcr1 = index_of(kRegisters, "ICR1"), kIcr2 = index_of(kRegisters, "ICR2"),
+              kImr = index_of(kRegisters, "IMR"), kIsr = index_of(kRegisters, "ISR"),
+              kEdgeSel = index_of(kRegisters, "EDGE_SEL"), kDrSet = index_of(kRegisters, "DR_SET"),
+              kDrClear = index_of(kRegisters, "DR_CLEAR"), kDrToggle = index_of(kRegisters, "DR_TOGGLE");
 
 }  // namespace
 
-GpioModel::GpioModel(Machine& machine, int port) : BankModel(machine, layouts()), port_(port) {
+GpioModel::GpioModel(Machine& machine, int port) : BankModel(machine, kRegisters), port_(port) {
   name_[4] = static_cast<char>('0' + port);
   const int combined = kFirstCombinedIrq + 2 * (port - 1);
   cpu().name_irq(combined, std::string(name_) + " pins 0-15");

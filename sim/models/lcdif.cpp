@@ -9,11 +9,6 @@ namespace sim {
 
 namespace {
 
-enum Reg : int {
-  kCtrl, kCtrl1, kCtrl2, kTransferCount, kCurBuf, kNextBuf, kVdctrl0, kVdctrl1, kVdctrl2, kVdctrl3,
-  kVdctrl4, kBmErrorStat, kCrcStat, kStat, kThres
-};
-
 constexpr std::uint32_t kRun = LCDIF_CTRL_RUN_MASK, kMaster = LCDIF_CTRL_MASTER_MASK,
                         kDotclkMode = LCDIF_CTRL_DOTCLK_MODE_MASK, kClkgate = LCDIF_CTRL_CLKGATE_MASK,
                         kSftrst = LCDIF_CTRL_SFTRST_MASK;
@@ -40,32 +35,35 @@ constexpr Interrupt kInterrupts[] = {
     {LCDIF_CTRL1_BM_ERROR_IRQ_MASK, LCDIF_CTRL1_BM_ERROR_IRQ_EN_MASK},
 };
 
-std::vector<RegisterLayout> layouts() {
-  constexpr std::uint32_t kAll = 0xFFFFFFFFu;
-  constexpr WriteKind A = WriteKind::Aliased;
-  return {
-      {0x000, kSftrst | kClkgate, kAll, A},                   // CTRL
-      {0x010, LCDIF_CTRL1_BYTE_PACKING_FORMAT(0xF), kAll, A},  // CTRL1
-      {0x020, LCDIF_CTRL2_OUTSTANDING_REQS(1), kAll, A},       // CTRL2
-      {0x030, LCDIF_TRANSFER_COUNT_V_COUNT(1)},
-      {0x040, 0},  // CUR_BUF
-      {0x050, 0},  // NEXT_BUF
-      {0x070, 0, kAll, A},  // VDCTRL0
-      {0x080, 0},
-      {0x090, 0},
-      {0x0A0, 0},
-      {0x0B0, 0},  // VDCTRL4
-      {0x190, 0},  // BM_ERROR_STAT
-      {0x1A0, 0},  // CRC_STAT
-      {0x1B0, 0x95000000u, 0},  // STAT: PRESENT, both FIFOs empty, and the reserved bit 24
-      {0x200, LCDIF_THRES_FASTCLOCK(0x100) | LCDIF_THRES_PANIC(0xF)},
-  };
-}
+constexpr std::uint32_t kAll = 0xFFFFFFFFu;
+constexpr auto kRegisters = register_table({
+    {"CTRL", 0x000, kSftrst | kClkgate, kAll, WriteKind::Aliased},
+    {"CTRL1", 0x010, LCDIF_CTRL1_BYTE_PACKING_FORMAT(0xF), kAll, WriteKind::Aliased},
+    {"CTRL2", 0x020, LCDIF_CTRL2_OUTSTANDING_REQS(1), kAll, WriteKind::Aliased},
+    {"TRANSFER_COUNT", 0x030, LCDIF_TRANSFER_COUNT_V_COUNT(1)},
+    {"CUR_BUF", 0x040},
+    {"NEXT_BUF", 0x050},
+    {"VDCTRL0", 0x070, 0, kAll, WriteKind::Aliased},
+    {"VDCTRL1", 0x080},
+    {"VDCTRL2", 0x090},
+    {"VDCTRL3", 0x0A0},
+    {"VDCTRL4", 0x0B0},
+    {"BM_ERROR_STAT", 0x190},
+    {"CRC_STAT", 0x1A0},
+    {"STAT", 0x1B0, 0x95000000u, 0},  // PRESENT, both FIFOs empty, and the reserved bit 24
+    {"THRES", 0x200, LCDIF_THRES_FASTCLOCK(0x100) | LCDIF_THRES_PANIC(0xF)},
+});
+constexpr int kCtrl = index_of(kRegisters, "CTRL"), kCtrl1 = index_of(kRegisters, "CTRL1"),
+              kTransferCount = index_of(kRegisters, "TRANSFER_COUNT"), kCurBuf = index_of(kRegisters, "CUR_BUF"),
+              kNextBuf = index_of(kRegisters, "NEXT_BUF"), kVdctrl0 = index_of(kRegisters, "VDCTRL0"),
+              kVdctrl1 = index_of(kRegisters, "VDCTRL1"), kVdctrl2 = index_of(kRegisters, "VDCTRL2"),
+              kVdctrl3 = index_of(kRegisters, "VDCTRL3"), kVdctrl4 = index_of(kRegisters, "VDCTRL4"),
+              kBmErrorStat = index_of(kRegisters, "BM_ERROR_STAT");
 
 // One field of the controller's set-up against what the panel (or this model) needs.
 struct Need {
-  const char* field;
   int reg;
+  const char* field;
   std::uint32_t mask;
   std::uint32_t needed;
   const char* meaning;  // of the needed value
@@ -73,34 +71,34 @@ struct Need {
 
 constexpr LcdPanel::Timing kH = LcdPanel::kHorizontal, kV = LcdPanel::kVertical;
 constexpr Need kNeeds[] = {
-    {"CTRL.LCD_DATABUS_WIDTH", kCtrl, LCDIF_CTRL_LCD_DATABUS_WIDTH_MASK, 0, "16 bits: the panel has 16 data lines"},
-    {"CTRL.WORD_LENGTH", kCtrl, LCDIF_CTRL_WORD_LENGTH_MASK, 3, "24-bit pixels, the only input this model fetches"},
-    {"CTRL1.BYTE_PACKING_FORMAT", kCtrl1, LCDIF_CTRL1_BYTE_PACKING_FORMAT_MASK, 7, "the low three bytes of each word"},
-    {"VDCTRL0.ENABLE_PRESENT", kVdctrl0, LCDIF_VDCTRL0_ENABLE_PRESENT_MASK, 1, "the panel needs a data-enable signal"},
-    {"VDCTRL0.VSYNC_POL", kVdctrl0, LCDIF_VDCTRL0_VSYNC_POL_MASK, 0, "VSYNC active low"},
-    {"VDCTRL0.HSYNC_POL", kVdctrl0, LCDIF_VDCTRL0_HSYNC_POL_MASK, 0, "HSYNC active low"},
-    {"VDCTRL0.DOTCLK_POL", kVdctrl0, LCDIF_VDCTRL0_DOTCLK_POL_MASK, 1, "data driven on the rising dot-clock edge"},
-    {"VDCTRL0.ENABLE_POL", kVdctrl0, LCDIF_VDCTRL0_ENABLE_POL_MASK, 1, "data enable active high"},
-    {"VDCTRL0.VSYNC_PERIOD_UNIT", kVdctrl0, LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK, 1, "vertical timing in lines"},
-    {"VDCTRL0.VSYNC_PULSE_WIDTH_UNIT", kVdctrl0, LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_UNIT_MASK, 1,
+    {kCtrl, "LCD_DATABUS_WIDTH", LCDIF_CTRL_LCD_DATABUS_WIDTH_MASK, 0, "16 bits: the panel has 16 data lines"},
+    {kCtrl, "WORD_LENGTH", LCDIF_CTRL_WORD_LENGTH_MASK, 3, "24-bit pixels, the only input this model fetches"},
+    {kCtrl1, "BYTE_PACKING_FORMAT", LCDIF_CTRL1_BYTE_PACKING_FORMAT_MASK, 7, "the low three bytes of each word"},
+    {kVdctrl0, "ENABLE_PRESENT", LCDIF_VDCTRL0_ENABLE_PRESENT_MASK, 1, "the panel needs a data-enable signal"},
+    {kVdctrl0, "VSYNC_POL", LCDIF_VDCTRL0_VSYNC_POL_MASK, 0, "VSYNC active low"},
+    {kVdctrl0, "HSYNC_POL", LCDIF_VDCTRL0_HSYNC_POL_MASK, 0, "HSYNC active low"},
+    {kVdctrl0, "DOTCLK_POL", LCDIF_VDCTRL0_DOTCLK_POL_MASK, 1, "data driven on the rising dot-clock edge"},
+    {kVdctrl0, "ENABLE_POL", LCDIF_VDCTRL0_ENABLE_POL_MASK, 1, "data enable active high"},
+    {kVdctrl0, "VSYNC_PERIOD_UNIT", LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK, 1, "vertical timing in lines"},
+    {kVdctrl0, "VSYNC_PULSE_WIDTH_UNIT", LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_UNIT_MASK, 1,
      "the VSYNC pulse in lines"},
-    {"VDCTRL0.VSYNC_PULSE_WIDTH", kVdctrl0, LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_MASK, std::uint32_t(kV.sync),
+    {kVdctrl0, "VSYNC_PULSE_WIDTH", LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_MASK, std::uint32_t(kV.sync),
      "the VSYNC pulse, lines"},
-    {"VDCTRL1.VSYNC_PERIOD", kVdctrl1, LCDIF_VDCTRL1_VSYNC_PERIOD_MASK, std::uint32_t(kV.total()), "lines a frame"},
-    {"VDCTRL2.HSYNC_PULSE_WIDTH", kVdctrl2, LCDIF_VDCTRL2_HSYNC_PULSE_WIDTH_MASK, std::uint32_t(kH.sync),
+    {kVdctrl1, "VSYNC_PERIOD", LCDIF_VDCTRL1_VSYNC_PERIOD_MASK, std::uint32_t(kV.total()), "lines a frame"},
+    {kVdctrl2, "HSYNC_PULSE_WIDTH", LCDIF_VDCTRL2_HSYNC_PULSE_WIDTH_MASK, std::uint32_t(kH.sync),
      "the HSYNC pulse, pixel clocks"},
-    {"VDCTRL2.HSYNC_PERIOD", kVdctrl2, LCDIF_VDCTRL2_HSYNC_PERIOD_MASK, std::uint32_t(kH.total()),
+    {kVdctrl2, "HSYNC_PERIOD", LCDIF_VDCTRL2_HSYNC_PERIOD_MASK, std::uint32_t(kH.total()),
      "pixel clocks a line"},
-    {"VDCTRL3.HORIZONTAL_WAIT_CNT", kVdctrl3, LCDIF_VDCTRL3_HORIZONTAL_WAIT_CNT_MASK,
+    {kVdctrl3, "HORIZONTAL_WAIT_CNT", LCDIF_VDCTRL3_HORIZONTAL_WAIT_CNT_MASK,
      std::uint32_t(kH.sync + kH.back_porch), "HSYNC pulse and back porch, pixel clocks"},
-    {"VDCTRL3.VERTICAL_WAIT_CNT", kVdctrl3, LCDIF_VDCTRL3_VERTICAL_WAIT_CNT_MASK,
+    {kVdctrl3, "VERTICAL_WAIT_CNT", LCDIF_VDCTRL3_VERTICAL_WAIT_CNT_MASK,
      std::uint32_t(kV.sync + kV.back_porch), "VSYNC pulse and back porch, lines"},
-    {"VDCTRL4.SYNC_SIGNALS_ON", kVdctrl4, LCDIF_VDCTRL4_SYNC_SIGNALS_ON_MASK, 1, "the panel needs HSYNC and VSYNC"},
-    {"VDCTRL4.DOTCLK_H_VALID_DATA_CNT", kVdctrl4, LCDIF_VDCTRL4_DOTCLK_H_VALID_DATA_CNT_MASK,
+    {kVdctrl4, "SYNC_SIGNALS_ON", LCDIF_VDCTRL4_SYNC_SIGNALS_ON_MASK, 1, "the panel needs HSYNC and VSYNC"},
+    {kVdctrl4, "DOTCLK_H_VALID_DATA_CNT", LCDIF_VDCTRL4_DOTCLK_H_VALID_DATA_CNT_MASK,
      std::uint32_t(kH.active), "active pixels a line"},
-    {"TRANSFER_COUNT.H_COUNT", kTransferCount, LCDIF_TRANSFER_COUNT_H_COUNT_MASK, std::uint32_t(kH.active),
+    {kTransferCount, "H_COUNT", LCDIF_TRANSFER_COUNT_H_COUNT_MASK, std::uint32_t(kH.active),
      "pixels a line"},
-    {"TRANSFER_COUNT.V_COUNT", kTransferCount, LCDIF_TRANSFER_COUNT_V_COUNT_MASK, std::uint32_t(kV.active),
+    {kTransferCount, "V_COUNT", LCDIF_TRANSFER_COUNT_V_COUNT_MASK, std::uint32_t(kV.active),
      "lines a frame"},
 };
 
@@ -196,7 +194,7 @@ void LcdPanel::go_dark() {
 // ---- controller -----------------------------------------------------------------------------
 
 LcdifModel::LcdifModel(Machine& machine, const CcmModel& ccm)
-    : BankModel(machine, layouts()), ccm_(ccm), panel_(machine) {
+    : BankModel(machine, kRegisters), ccm_(ccm), panel_(machine) {
   cpu().name_irq(kIrq, "LCDIF");
 }
 
@@ -226,8 +224,8 @@ std::string LcdifModel::unsuited_fields() const {
   for (const Need& n : kNeeds) {
     const std::uint32_t value = field(bank_[n.reg], n.mask);
     if (value == n.needed) continue;
-    report += std::string(report.empty() ? "" : "; ") + n.field + " is " + std::to_string(value) + ", needs " +
-              std::to_string(n.needed) + " (" + n.meaning + ")";
+    report += std::string(report.empty() ? "" : "; ") + bank_.name(n.reg) + "." + n.field + " is " +
+              std::to_string(value) + ", needs " + std::to_string(n.needed) + " (" + n.meaning + ")";
   }
   return report;
 }

@@ -4,22 +4,29 @@ namespace sim {
 
 namespace {
 
-enum Reg : int { kType, kCtrl, kRnr, kRbar, kRasr, kRbarA1, kRasrA1, kRbarA2, kRasrA2, kRbarA3, kRasrA3 };
-
 constexpr std::uint32_t kCtrlBits = MPU_CTRL_ENABLE_Msk | MPU_CTRL_HFNMIENA_Msk | MPU_CTRL_PRIVDEFENA_Msk;
 constexpr std::uint32_t kRasrBits = MPU_RASR_XN_Msk | MPU_RASR_AP_Msk | MPU_RASR_TEX_Msk | MPU_RASR_S_Msk |
                                     MPU_RASR_C_Msk | MPU_RASR_B_Msk | MPU_RASR_SRD_Msk | MPU_RASR_SIZE_Msk |
                                     MPU_RASR_ENABLE_Msk;
 constexpr std::uint32_t kRegionNumber = MpuModel::kRegions - 1;  // the bits of RNR that select a region
 
-std::vector<RegisterLayout> layouts() {
-  std::vector<RegisterLayout> s = {{0x00, static_cast<std::uint32_t>(MpuModel::kRegions) << MPU_TYPE_DREGION_Pos, 0},
-                                   {0x04, 0, kCtrlBits},
-                                   {0x08, 0, kRegionNumber}};
-  // RBAR, RASR and their three aliases all reach the region RNR selects.
-  for (std::uint32_t offset = 0x0C; offset <= 0x28; offset += 4) s.push_back({offset, 0, 0});
-  return s;
-}
+// RBAR, RASR and their three aliases all reach the region RNR selects.
+constexpr auto kRegisters = register_table({
+    {"TYPE", 0x00, static_cast<std::uint32_t>(MpuModel::kRegions) << MPU_TYPE_DREGION_Pos, 0},
+    {"CTRL", 0x04, 0, kCtrlBits},
+    {"RNR", 0x08, 0, kRegionNumber},
+    {"RBAR", 0x0C, 0, 0},
+    {"RASR", 0x10, 0, 0},
+    {"RBAR_A1", 0x14, 0, 0},
+    {"RASR_A1", 0x18, 0, 0},
+    {"RBAR_A2", 0x1C, 0, 0},
+    {"RASR_A2", 0x20, 0, 0},
+    {"RBAR_A3", 0x24, 0, 0},
+    {"RASR_A3", 0x28, 0, 0},
+});
+constexpr int kCtrl = index_of(kRegisters, "CTRL"), kRnr = index_of(kRegisters, "RNR"),
+              kRbar = index_of(kRegisters, "RBAR");
+static_assert(index_of(kRegisters, "RASR_A3") == kRbar + 7);  // RBAR and RASR alternate
 
 constexpr unsigned kDefaultRegionBits = 29;  // the default map's eight regions of 512 MB
 
@@ -48,7 +55,7 @@ MemoryAttributes device(bool shareable, bool xn) {
 
 }  // namespace
 
-MpuModel::MpuModel(Machine& machine) : BankModel(machine, layouts()) {}
+MpuModel::MpuModel(Machine& machine) : BankModel(machine, kRegisters) {}
 
 std::uint32_t MpuModel::ctrl() const { return bank_[kCtrl]; }
 

@@ -14,16 +14,21 @@ std::uint32_t lane_mask(unsigned width, unsigned lane) {
 
 }  // namespace
 
-RegisterBank::RegisterBank(std::vector<RegisterLayout> layouts) : layouts_(std::move(layouts)) {
+RegisterBank::RegisterBank(std::span<const Register> table) {
   std::uint32_t end = 0;
-  for (const RegisterLayout& s : layouts_) end = std::max(end, s.offset + 0x10u);
+  for (const Register& r : table) {
+    for (unsigned n = 0; n < r.count; ++n) {
+      elements_.push_back(Element{&r, n, r.offset_of(n)});
+      end = std::max(end, r.offset_of(n) + r.span());
+    }
+  }
   slots_.assign(end, Slot{-1, Alias::None, 0});
   for (int i = 0; i < size(); ++i) {
-    const RegisterLayout& s = layouts_[static_cast<std::size_t>(i)];
-    const std::uint32_t aliases = s.kind == WriteKind::Aliased ? 4 : 1;
+    const Register& r = layout(i);
+    const std::uint32_t aliases = r.kind == WriteKind::Aliased ? 4 : 1;
     for (std::uint32_t a = 0; a < aliases; ++a) {
-      for (std::uint32_t byte = 0; byte < s.width / 8; ++byte) {
-        slots_[s.offset + 4 * a + byte] = Slot{i, static_cast<Alias>(a), byte};
+      for (std::uint32_t byte = 0; byte < r.width / 8; ++byte) {
+        slots_[offset(i) + 4 * a + byte] = Slot{i, static_cast<Alias>(a), byte};
       }
     }
   }
@@ -32,7 +37,13 @@ RegisterBank::RegisterBank(std::vector<RegisterLayout> layouts) : layouts_(std::
 
 void RegisterBank::reset() {
   values_.clear();
-  for (const RegisterLayout& s : layouts_) values_.push_back(s.reset);
+  for (const Element& e : elements_) values_.push_back(e.declared->reset);
+}
+
+std::string RegisterBank::name(int index) const {
+  const Element& e = element(index);
+  if (e.declared->count == 1) return e.declared->name;
+  return std::string(e.declared->name) + "[" + std::to_string(e.number) + "]";
 }
 
 bool BankModel::accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write) {
@@ -40,13 +51,19 @@ bool BankModel::accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned 
     no_register(offset, width, write);
     return false;
   }
-  const RegisterLayout& layout = bank_.layout(slot.index);
+  const Register& layout = bank_.layout(slot.index);
   if (layout.narrow && width < layout.width && slot.lane % (width / 8) == 0) return true;
+  if (slot.lane == 0 && width == layout.width) return true;
+  const std::string reg = bank_.name(slot.index) + " (offset " + hex32(bank_.offset(slot.index)) + ")";
   if (slot.lane != 0) {
-    no_register(offset, width, write);
-    return false;
+    machine().fault(std::string(name()) + ": " + std::to_string(width) + "-bit " + (write ? "write to" : "read of") +
+                    " offset " + hex32(offset) + ", inside " + reg + ", a " + std::to_string(layout.width) +
+                    "-bit register");
+  } else {
+    machine().fault(std::string(name()) + ": " + std::to_string(width) + "-bit access to " + reg + ", a " +
+                    std::to_string(layout.width) + "-bit register");
   }
-  return width_is(width, layout.width, offset);
+  return false;
 }
 
 std::uint32_t BankModel::read(std::uint32_t offset, unsigned width) {

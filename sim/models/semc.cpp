@@ -6,11 +6,6 @@ namespace sim {
 
 namespace {
 
-enum Reg : int {
-  kMcr, kIocr, kBmcr0, kBmcr1, kBr0, kInten = kBr0 + 9, kIntr, kSdramcr0, kSdramcr1, kSdramcr2, kSdramcr3,
-  kIpcr0 = kSdramcr3 + 15, kIpcr1, kIpcr2, kIpcmd, kIptxdat, kIprxdat, kSts0
-};
-
 constexpr std::uint32_t kMcrSwrst = SEMC_MCR_SWRST_MASK, kMcrMdis = SEMC_MCR_MDIS_MASK;
 constexpr std::uint32_t kIpCmdDone = SEMC_INTR_IPCMDDONE_MASK, kIpCmdErr = SEMC_INTR_IPCMDERR_MASK;
 constexpr std::uint32_t kIntrBits = SEMC_INTR_IPCMDDONE_MASK | SEMC_INTR_IPCMDERR_MASK | SEMC_INTR_AXICMDERR_MASK |
@@ -25,27 +20,55 @@ constexpr std::uint32_t kSdramBase = 0x80000000u;
 constexpr std::uint32_t kSdramMs = 13;  // 4 KB << 13 = 32 MB
 constexpr unsigned kPortBits = 16, kColumnBits = 9;
 
-std::vector<RegisterLayout> layouts() {
-  std::vector<RegisterLayout> s = {{0x000, 0x10000002u, ~kMcrSwrst}, {0x004, 0}, {0x008, 0}, {0x00C, 0}};
-  constexpr std::uint32_t kBrReset[9] = {0x8000001Du, 0x8400001Cu, 0x8800001Cu, 0x8C00001Cu, 0x9E00001Au,
-                                         0x90000018u, 0x98000018u, 0x9C00001Au, 0x00000026u};
-  for (std::uint32_t n = 0; n < 9; ++n) s.push_back({0x010 + 4 * n, kBrReset[n]});
-  s.push_back({0x038, 0});                                         // INTEN
-  s.push_back({0x03C, 0, kIntrBits, WriteKind::OneToClear});      // INTR
-  s.push_back({0x040, 0x00000C26u});  // SDRAMCR0
-  s.push_back({0x044, 0x00994934u});
-  s.push_back({0x048, 0x80000EEEu});
-  s.push_back({0x04C, 0x40808000u});
-  for (std::uint32_t offset = 0x050; offset <= 0x084; offset += 4) s.push_back({offset, 0});  // NAND .. DBI
-  s.push_back({0x090, 0});                 // IPCR0
-  s.push_back({0x094, 0});                 // IPCR1
-  s.push_back({0x098, 0});                 // IPCR2
-  s.push_back({0x09C, 0, SEMC_IPCMD_CMD_MASK});  // IPCMD: KEY is write-only
-  s.push_back({0x0A0, 0});                 // IPTXDAT
-  s.push_back({0x0B0, 0, 0});              // IPRXDAT
-  for (std::uint32_t n = 0; n < 16; ++n) s.push_back({0x0C0 + 4 * n, 0, 0});  // STS0..15
-  return s;
-}
+constexpr auto kRegisters = register_table({
+    {"MCR", 0x000, 0x10000002u, ~kMcrSwrst},
+    {"IOCR", 0x004},
+    {"BMCR0", 0x008},
+    {"BMCR1", 0x00C},
+    {"BR0", 0x010, 0x8000001Du},
+    {"BR1", 0x014, 0x8400001Cu},
+    {"BR2", 0x018, 0x8800001Cu},
+    {"BR3", 0x01C, 0x8C00001Cu},
+    {"BR4", 0x020, 0x9E00001Au},
+    {"BR5", 0x024, 0x90000018u},
+    {"BR6", 0x028, 0x98000018u},
+    {"BR7", 0x02C, 0x9C00001Au},
+    {"BR8", 0x030, 0x00000026u},
+    {"INTEN", 0x038},
+    {"INTR", 0x03C, 0, kIntrBits, WriteKind::OneToClear},
+    {"SDRAMCR0", 0x040, 0x00000C26u},
+    {"SDRAMCR1", 0x044, 0x00994934u},
+    {"SDRAMCR2", 0x048, 0x80000EEEu},
+    {"SDRAMCR3", 0x04C, 0x40808000u},
+    {"NANDCR0", 0x050},
+    {"NANDCR1", 0x054},
+    {"NANDCR2", 0x058},
+    {"NANDCR3", 0x05C},
+    {"NORCR0", 0x060},
+    {"NORCR1", 0x064},
+    {"NORCR2", 0x068},
+    {"NORCR3", 0x06C},
+    {"SRAMCR0", 0x070},
+    {"SRAMCR1", 0x074},
+    {"SRAMCR2", 0x078},
+    {"SRAMCR3", 0x07C},
+    {"DBICR0", 0x080},
+    {"DBICR1", 0x084},
+    {"IPCR0", 0x090},
+    {"IPCR1", 0x094},
+    {"IPCR2", 0x098},
+    {"IPCMD", 0x09C, 0, SEMC_IPCMD_CMD_MASK},  // KEY is write-only
+    {"IPTXDAT", 0x0A0},
+    {"IPRXDAT", 0x0B0, 0, 0},
+    {.name = "STS", .offset = 0x0C0, .writable = 0, .count = 16},
+});
+constexpr int kMcr = index_of(kRegisters, "MCR"), kBr0 = index_of(kRegisters, "BR0"),
+              kInten = index_of(kRegisters, "INTEN"), kIntr = index_of(kRegisters, "INTR"),
+              kSdramcr0 = index_of(kRegisters, "SDRAMCR0"), kSdramcr1 = index_of(kRegisters, "SDRAMCR1"),
+              kSdramcr2 = index_of(kRegisters, "SDRAMCR2"), kSdramcr3 = index_of(kRegisters, "SDRAMCR3"),
+              kIpcr0 = index_of(kRegisters, "IPCR0"), kIpcmd = index_of(kRegisters, "IPCMD"),
+              kIptxdat = index_of(kRegisters, "IPTXDAT"), kSts0 = index_of(kRegisters, "STS");
+static_assert(index_of(kRegisters, "BR3") == kBr0 + 3);  // chip selects 0..3 by number
 
 unsigned burst_of_sdramcr0(std::uint32_t code) { return code >= 3 ? 8 : 1u << code; }
 unsigned cas_of_sdramcr0(std::uint32_t code) { return code < 2 ? 1 : code; }
@@ -53,7 +76,7 @@ unsigned or_256(std::uint32_t field_value) { return field_value == 0 ? 256 : fie
 
 }  // namespace
 
-SemcModel::SemcModel(Machine& machine) : BankModel(machine, layouts()) { cpu().name_irq(kIrq, "SEMC"); }
+SemcModel::SemcModel(Machine& machine) : BankModel(machine, kRegisters) { cpu().name_irq(kIrq, "SEMC"); }
 
 SemcModel::~SemcModel() { machine().scheduler().cancel(running_); }
 

@@ -8,14 +8,6 @@ namespace sim {
 
 namespace {
 
-// A channel's registers, 2 bytes apart from COMP1 at 0x00 to DMA at 0x18; ENBL sits after the
-// last channel's in the bank, at offset 0x1E of channel 0.
-enum Reg : int { kComp1, kComp2, kCapt, kLoad, kHold, kCntr, kCtrl, kSctrl, kCmpld1, kCmpld2, kCsctrl, kFilt, kDma };
-constexpr int kChannelRegisters = kDma + 1;
-constexpr int kChannels = 4;
-constexpr std::uint32_t kChannelStride = 0x20;
-constexpr int kEnbl = kChannels * kChannelRegisters;
-
 constexpr std::uint16_t kSctrlFlags = TMR_SCTRL_TCF_MASK | TMR_SCTRL_TOF_MASK | TMR_SCTRL_IEF_MASK;
 // Not FORCE (write-only), INPUT (read-only) or the flags.
 constexpr std::uint16_t kSctrlWritable = TMR_SCTRL_OEN_MASK | TMR_SCTRL_OPS_MASK | TMR_SCTRL_VAL_MASK |
@@ -28,24 +20,42 @@ constexpr std::uint16_t kCsctrlWritable = TMR_CSCTRL_CL1_MASK | TMR_CSCTRL_CL2_M
                                           TMR_CSCTRL_TCF2EN_MASK | TMR_CSCTRL_TCI_MASK | TMR_CSCTRL_ROC_MASK |
                                           TMR_CSCTRL_ALT_LOAD_MASK | TMR_CSCTRL_FAULT_MASK | TMR_CSCTRL_DBG_EN_MASK;
 
-std::vector<RegisterLayout> layouts() {
-  // The writable bits of COMP1 .. DMA.
-  constexpr std::uint32_t kWritable[kChannelRegisters] = {
-      0xFFFFu, 0xFFFFu, 0xFFFFu, 0xFFFFu, 0xFFFFu, 0xFFFFu, 0xFFFFu, kSctrlWritable, 0xFFFFu, 0xFFFFu,
-      kCsctrlWritable, TMR_FILT_FILT_PER_MASK | TMR_FILT_FILT_CNT_MASK,
-      TMR_DMA_IEFDE_MASK | TMR_DMA_CMPLD1DE_MASK | TMR_DMA_CMPLD2DE_MASK};
-  std::vector<RegisterLayout> s;
-  for (std::uint32_t channel = 0; channel < kChannels; ++channel) {
-    for (std::uint32_t r = 0; r < kChannelRegisters; ++r) {
-      s.push_back({channel * kChannelStride + 2 * r, 0, kWritable[r], WriteKind::Plain, 16});
-    }
-  }
-  s.push_back({0x1E, TMR_ENBL_ENBL_MASK, TMR_ENBL_ENBL_MASK, WriteKind::Plain, 16});
-  return s;
+// Each of a channel's registers is an array of the four channels' (0x20 apart); ENBL sits in
+// channel 0's slot only.
+constexpr int kChannels = 4;
+constexpr Register channels(const char* name, std::uint32_t offset, std::uint32_t writable = 0xFFFFu) {
+  return {.name = name, .offset = offset, .writable = writable, .width = 16, .count = kChannels, .stride = 0x20};
 }
+constexpr auto kRegisters = register_table({
+    channels("COMP1", 0x00),
+    channels("COMP2", 0x02),
+    channels("CAPT", 0x04),
+    channels("LOAD", 0x06),
+    channels("HOLD", 0x08),
+    channels("CNTR", 0x0A),
+    channels("CTRL", 0x0C),
+    channels("SCTRL", 0x0E, kSctrlWritable),
+    channels("CMPLD1", 0x10),
+    channels("CMPLD2", 0x12),
+    channels("CSCTRL", 0x14, kCsctrlWritable),
+    channels("FILT", 0x16, TMR_FILT_FILT_PER_MASK | TMR_FILT_FILT_CNT_MASK),
+    channels("DMA", 0x18, TMR_DMA_IEFDE_MASK | TMR_DMA_CMPLD1DE_MASK | TMR_DMA_CMPLD2DE_MASK),
+    {.name = "ENBL", .offset = 0x1E, .reset = TMR_ENBL_ENBL_MASK, .writable = TMR_ENBL_ENBL_MASK, .width = 16},
+});
+// A channel's register is its array's first index plus the channel.
+constexpr int kComp1 = index_of(kRegisters, "COMP1"), kComp2 = index_of(kRegisters, "COMP2"),
+              kLoad = index_of(kRegisters, "LOAD"), kHold = index_of(kRegisters, "HOLD"),
+              kCntr = index_of(kRegisters, "CNTR"), kCtrl = index_of(kRegisters, "CTRL"),
+              kSctrl = index_of(kRegisters, "SCTRL"), kCsctrl = index_of(kRegisters, "CSCTRL"),
+              kEnbl = index_of(kRegisters, "ENBL");
+static_assert(kEnbl % kChannels == 0);  // so that array_of tells ENBL from the arrays
+
+// The array a channel register belongs to (its first index), and the channel.
+int array_of(int index) { return index - index % kChannels; }
+int channel_of(int index) { return index % kChannels; }
 
 // A channel's register in the bank.
-std::uint32_t& reg(RegisterBank& bank, int channel, int r) { return bank[channel * kChannelRegisters + r]; }
+std::uint32_t& reg(RegisterBank& bank, int channel, int r) { return bank[r + channel]; }
 
 // Whether a channel has a flag set together with its enable: in SCTRL each enable sits one bit
 // below its flag, in CSCTRL two bits above.
@@ -87,7 +97,7 @@ std::uint64_t distance(std::uint16_t from, std::uint16_t to) {
 
 }  // namespace
 
-TmrModel::TmrModel(Machine& machine, const CcmModel& ccm) : BankModel(machine, layouts()), ccm_(ccm) {
+TmrModel::TmrModel(Machine& machine, const CcmModel& ccm) : BankModel(machine, kRegisters), ccm_(ccm) {
   cpu().name_irq(kTmr4Irq, "TMR4");
 }
 
@@ -101,9 +111,9 @@ std::uint16_t TmrModel::counter(int channel) {
 }
 
 void TmrModel::reading(int index) {
-  if (index == kEnbl || index % kChannelRegisters != kCntr) return;
+  if (array_of(index) != kCntr) return;
   // Reading one channel's counter copies the others' into their HOLD.
-  const int channel = index / kChannelRegisters;
+  const int channel = channel_of(index);
   for (int other = 0; other < kChannels; ++other) {
     sync(other);
     if (other != channel) reg(bank_, other, kHold) = reg(bank_, other, kCntr);
@@ -116,8 +126,8 @@ bool TmrModel::writing(int index) {
     for (int channel = 0; channel < kChannels; ++channel) sync(channel);
     return true;
   }
-  const int r = index % kChannelRegisters;
-  if (r == kComp1 || r == kComp2 || r == kLoad || r == kCntr || r == kCtrl) sync(index / kChannelRegisters);
+  const int r = array_of(index);
+  if (r == kComp1 || r == kComp2 || r == kLoad || r == kCntr || r == kCtrl) sync(channel_of(index));
   return true;
 }
 
@@ -126,8 +136,8 @@ void TmrModel::written(int index, std::uint32_t before, std::uint32_t value) {
     for (int channel = 0; channel < kChannels; ++channel) restart(channel);
     return;
   }
-  const int channel = index / kChannelRegisters;
-  switch (index % kChannelRegisters) {
+  const int channel = channel_of(index);
+  switch (array_of(index)) {
     case kComp1:
     case kComp2:
     case kLoad:

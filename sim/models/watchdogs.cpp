@@ -6,45 +6,39 @@ namespace sim {
 
 namespace {
 
-enum WdogReg : int { kWcr, kWsr, kWrsr, kWicr, kWmcr };
-enum RtwdogReg : int { kCs, kCnt, kToval, kWin };
-
 constexpr std::uint32_t kWde = WDOG_WCR_WDE_MASK;
 constexpr std::uint32_t kWriteOnce = WDOG_WCR_WDE_MASK | WDOG_WCR_WT_MASK;
 constexpr std::uint32_t kPde = WDOG_WMCR_PDE_MASK;
 constexpr Cycles kLpoHz = 32'000;
 
-std::vector<RegisterLayout> wdog_layouts() {
-  constexpr WriteKind P = WriteKind::Plain;
-  return {
-      {0x0, WDOG_WCR_WDA_MASK | WDOG_WCR_SRS_MASK, 0xFFFFu, P, 16},
-      {0x2, 0, 0, P, 16},                  // WSR: no servicing sequence is modelled
-      {0x4, WDOG_WRSR_POR_MASK, 0, P, 16},  // power-on reset
-      {0x6, WDOG_WICR_WICT(4u), WDOG_WICR_WIE_MASK | WDOG_WICR_WICT_MASK, P, 16},
-      {0x8, kPde, 0, P, 16},  // PDE can only be cleared
-  };
-}
+constexpr auto kWdogRegisters = register_table({
+    {"WCR", 0x0, WDOG_WCR_WDA_MASK | WDOG_WCR_SRS_MASK, 0xFFFFu, WriteKind::Plain, 16},
+    {"WSR", 0x2, 0, 0, WriteKind::Plain, 16},  // no servicing sequence is modelled
+    {"WRSR", 0x4, WDOG_WRSR_POR_MASK, 0, WriteKind::Plain, 16},  // power-on reset
+    {"WICR", 0x6, WDOG_WICR_WICT(4u), WDOG_WICR_WIE_MASK | WDOG_WICR_WICT_MASK, WriteKind::Plain, 16},
+    {"WMCR", 0x8, kPde, 0, WriteKind::Plain, 16},  // PDE can only be cleared
+});
+constexpr int kWcr = index_of(kWdogRegisters, "WCR"), kWmcr = index_of(kWdogRegisters, "WMCR");
 
-std::vector<RegisterLayout> rtwdog_layouts() {
-  // CS without RCS and ULK, which the watchdog sets.
-  constexpr std::uint32_t kCsWritable =
-      RTWDOG_CS_STOP_MASK | RTWDOG_CS_WAIT_MASK | RTWDOG_CS_DBG_MASK | RTWDOG_CS_TST_MASK | RTWDOG_CS_UPDATE_MASK |
-      RTWDOG_CS_INT_MASK | RTWDOG_CS_EN_MASK | RTWDOG_CS_CLK_MASK | RTWDOG_CS_PRES_MASK | RTWDOG_CS_CMD32EN_MASK |
-      RTWDOG_CS_FLG_MASK | RTWDOG_CS_WIN_MASK;
-  constexpr std::uint32_t k16Bits = 0xFFFFu;
-  return {
-      {0x0, RTWDOG_CS_CMD32EN_MASK | RTWDOG_CS_ULK_MASK | RTWDOG_CS_CLK(1u) | RTWDOG_CS_EN_MASK, kCsWritable},
-      {0x4, 0, 0},  // CNT: takes the unlock key, reads 0
-      {0x8, 0x400u, k16Bits},
-      {0xC, 0, k16Bits},
-  };
-}
+// CS without RCS and ULK, which the watchdog sets.
+constexpr std::uint32_t kCsWritable =
+    RTWDOG_CS_STOP_MASK | RTWDOG_CS_WAIT_MASK | RTWDOG_CS_DBG_MASK | RTWDOG_CS_TST_MASK | RTWDOG_CS_UPDATE_MASK |
+    RTWDOG_CS_INT_MASK | RTWDOG_CS_EN_MASK | RTWDOG_CS_CLK_MASK | RTWDOG_CS_PRES_MASK | RTWDOG_CS_CMD32EN_MASK |
+    RTWDOG_CS_FLG_MASK | RTWDOG_CS_WIN_MASK;
+constexpr auto kRtwdogRegisters = register_table({
+    {"CS", 0x0, RTWDOG_CS_CMD32EN_MASK | RTWDOG_CS_ULK_MASK | RTWDOG_CS_CLK(1u) | RTWDOG_CS_EN_MASK, kCsWritable},
+    {"CNT", 0x4, 0, 0},  // takes the unlock key, reads 0
+    {"TOVAL", 0x8, 0x400u, 0xFFFFu},
+    {"WIN", 0xC, 0, 0xFFFFu},
+});
+constexpr int kCs = index_of(kRtwdogRegisters, "CS"), kCnt = index_of(kRtwdogRegisters, "CNT"),
+              kToval = index_of(kRtwdogRegisters, "TOVAL");
 
 }  // namespace
 
 // ---- WDOG1, WDOG2 ---------------------------------------------------------------------------
 
-WdogModel::WdogModel(Machine& machine, const char* name) : BankModel(machine, wdog_layouts()), name_(name) {}
+WdogModel::WdogModel(Machine& machine, const char* name) : BankModel(machine, kWdogRegisters), name_(name) {}
 
 WdogModel::~WdogModel() { machine().scheduler().cancel(expiry_); }
 
@@ -89,7 +83,7 @@ void WdogModel::written(int index, std::uint32_t before, std::uint32_t value) {
 
 // ---- RTWDOG ---------------------------------------------------------------------------------
 
-RtwdogModel::RtwdogModel(Machine& machine) : BankModel(machine, rtwdog_layouts()) {}
+RtwdogModel::RtwdogModel(Machine& machine) : BankModel(machine, kRtwdogRegisters) {}
 
 RtwdogModel::~RtwdogModel() { machine().scheduler().cancel(expiry_); }
 
