@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 
 namespace sim {
 
@@ -87,16 +88,18 @@ struct Node {
   std::array<Clock, 8> sources;
   Field pred;
   Field podf;
-  double fixed = 1.0;
+  unsigned fixed = 1;
 };
 
 using enum CcmClock;
 
+constexpr Clock kLastAnalog = Pll3Pfd3;  // the clocks up to it come from the analog side
+
 // The clock tree, from the sources up to the roots.
 constexpr Node kTree[] = {
     {Pll3Sw, {kCcsr, CCM_CCSR_PLL3_SW_CLK_SEL_MASK}, {Pll3, Osc}, kNone, kNone},  // 1: PLL3's bypass clock
-    {Pll3Div6, kNone, {Pll3Sw}, kNone, kNone, 6.0},                                // pll3_80m
-    {Pll3Div8, kNone, {Pll3Sw}, kNone, kNone, 8.0},                                // pll3_60m
+    {Pll3Div6, kNone, {Pll3Sw}, kNone, kNone, 6},                                  // pll3_80m
+    {Pll3Div8, kNone, {Pll3Sw}, kNone, kNone, 8},                                  // pll3_60m
     {ArmDivided, kNone, {Pll1}, kNone, {kCacrr, CCM_CACRR_ARM_PODF_MASK}},
     {PrePeriph, {kCbcmr, CCM_CBCMR_PRE_PERIPH_CLK_SEL_MASK}, {Pll2, Pll2Pfd2, Pll2Pfd0, ArmDivided}, kNone, kNone},
     // 2 is PLL2's bypass clock, the oscillator.
@@ -134,8 +137,9 @@ const Node& node_of(Clock clock) {
 
 }  // namespace
 
-CcmModel::CcmModel(Machine& machine, const CcmAnalogModel& analog)
-    : BankModel(machine, kRegisters), analog_(analog) {}
+CcmModel::CcmModel(Machine& machine, CcmAnalogModel& analog) : BankModel(machine, kRegisters), analog_(analog) {
+  analog.on_change([this] { roots_may_have_changed(); });
+}
 
 std::uint32_t CcmModel::value_of(int index) const {
   if (index == kCsr) return bank_[kCsr] | (analog_.crystal_up() ? CCM_CSR_COSC_READY_MASK : 0u);
@@ -152,6 +156,20 @@ void CcmModel::written(int index, std::uint32_t before, std::uint32_t) {
     if (h.reg == index && field(before, h.field) != field(bank_[index], h.field)) {
       busy_until_[std::countr_zero(h.busy)] = now() + kHandshakeTime;
     }
+  }
+  roots_may_have_changed();
+}
+
+void CcmModel::on_root_change(ClockRoot root, std::function<void()> listener) {
+  watches_.push_back(RootWatch{root, root_hz(root), std::move(listener)});
+}
+
+void CcmModel::roots_may_have_changed() {
+  for (RootWatch& w : watches_) {
+    const double hz = root_hz(w.root);
+    if (hz == w.hz) continue;
+    w.hz = hz;
+    w.listener();
   }
 }
 
@@ -177,13 +195,31 @@ double CcmModel::hz(Clock clock) const {
     default: break;
   }
   const Node& n = node_of(clock);
-  const Clock source = n.select.mask != 0 ? n.sources[field(bank_[n.select.reg], n.select.mask)] : n.sources[0];
-  double result = hz(source) / n.fixed;
+  double result = hz(source(clock)) / n.fixed;
   if (n.pred.mask != 0) result /= field(bank_[n.pred.reg], n.pred.mask) + 1;
   if (n.podf.mask != 0) result /= field(bank_[n.podf.reg], n.podf.mask) + 1;
   return result;
 }
 
+// The clock a clock the CCM makes comes from, as its selector picks it.
+Clock CcmModel::source(Clock clock) const {
+  const Node& n = node_of(clock);
+  return n.select.mask != 0 ? n.sources[field(bank_[n.select.reg], n.select.mask)] : n.sources[0];
+}
+
 double CcmModel::root_hz(ClockRoot root) const { return hz(kRoots[static_cast<int>(root)]); }
+
+ModuleClock CcmModel::root_clock(ClockRoot root) const {
+  Clock clock = kRoots[static_cast<int>(root)];
+  std::uint32_t divider = 1;
+  while (clock > kLastAnalog) {
+    const Node& n = node_of(clock);
+    divider *= n.fixed;
+    if (n.pred.mask != 0) divider *= field(bank_[n.pred.reg], n.pred.mask) + 1;
+    if (n.podf.mask != 0) divider *= field(bank_[n.podf.reg], n.podf.mask) + 1;
+    clock = source(clock);
+  }
+  return ModuleClock(static_cast<std::uint64_t>(std::llround(hz(clock))), divider);
+}
 
 }  // namespace sim

@@ -112,6 +112,12 @@ CcmAnalogModel::CcmAnalogModel(Machine& machine) : BankModel(machine, kRegisters
   lock_at_[static_cast<int>(Pll::Usb1)] = 0;
 }
 
+CcmAnalogModel::~CcmAnalogModel() { machine().scheduler().cancel(crystal_up_); }
+
+void CcmAnalogModel::changed() {
+  if (listener_) listener_();
+}
+
 bool CcmAnalogModel::running(Pll pll) const { return runs(info(pll), bank_[info(pll).control]); }
 
 bool CcmAnalogModel::locked(Pll pll) const { return now() >= lock_at_[static_cast<int>(pll)]; }
@@ -144,6 +150,7 @@ void CcmAnalogModel::written(int index, std::uint32_t before, std::uint32_t) {
     const bool was_running = !control || runs(pll, before);
     const bool retuned = control ? ((before ^ after) & pll.divider) != 0 : before != after;
     if (!running(static_cast<Pll>(p)) || !was_running || retuned) restart_lock(static_cast<Pll>(p));
+    changed();
     return;
   }
   switch (index) {
@@ -161,11 +168,17 @@ void CcmAnalogModel::written(int index, std::uint32_t before, std::uint32_t) {
         const Cycles delay =
             cycles_from_us(250u << field(bank_[kLowpwrCtrl], XTALOSC24M_LOWPWR_CTRL_XTALOSC_PWRUP_DELAY_MASK));
         crystal_up_at_ = (after & kMisc0Xtal24mPwd) ? kNever : now() + delay;
+        machine().scheduler().cancel(crystal_up_);
+        crystal_up_ = crystal_up_at_ == kNever ? 0 : machine().scheduler().schedule_at(crystal_up_at_, [this] {
+          crystal_up_ = 0;
+          changed();
+        });
       }
       if ((before ^ after) & kMisc0XtalOkEn) xtalok_enabled_at_ = (after & kMisc0XtalOkEn) ? now() : kNever;
       break;
     default: break;
   }
+  changed();
 }
 
 double CcmAnalogModel::osc_hz() const {

@@ -49,7 +49,7 @@ std::uint32_t view(int which, std::uint32_t v) {
 
 }  // namespace
 
-FlexioModel::FlexioModel(Machine& machine, const CcmModel& ccm, int instance)
+FlexioModel::FlexioModel(Machine& machine, CcmModel& ccm, int instance)
     : BankModel(machine, kRegisters),
       instance_(instance),
       i2c_(machine, name_, ccm, instance == 1 ? ClockRoot::Flexio1 : ClockRoot::Flexio2, bank_, buffers_,

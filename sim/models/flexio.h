@@ -28,7 +28,7 @@ class FlexioModel : public BankModel {
   static constexpr std::uint32_t kSize = 0x4000u;
 
   // `instance` 1 or 2: its base, interrupt line and CCM clock root.
-  FlexioModel(Machine& machine, const CcmModel& ccm, int instance);
+  FlexioModel(Machine& machine, CcmModel& ccm, int instance);
   const char* name() const override { return name_; }
   std::uint32_t base() const;
 

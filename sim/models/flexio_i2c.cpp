@@ -1,6 +1,5 @@
 #include "models/flexio_i2c.h"
 
-#include <cmath>
 #include <string>
 
 #include "models/flexio_registers.h"
@@ -23,9 +22,6 @@ constexpr std::uint32_t kTriggersPerShifter = 4, kShifterFlagTrigger = 1;
 // 8 data bits, and 18 edges of the SCL timer.
 constexpr std::uint32_t kEightBitCompare = 2 * 8 - 1;
 constexpr std::uint32_t kEdgesPerWord = 2 * 9;
-// Keeps a clock period such as 8.75 core clocks from rounding a whole number of cycles to the
-// module clock edge before or after it.
-constexpr double kEdgeMargin = 1e-6;
 
 unsigned timod(std::uint32_t timctl) { return field(timctl, FLEXIO_TIMCTL_TIMOD_MASK); }
 // The pin of a shifter or a timer: PINSEL has the same place in SHIFTCTL and TIMCTL.
@@ -63,7 +59,7 @@ std::optional<FlexioI2cMaster::Roles> FlexioI2cMaster::find(const RegisterBank& 
   return std::nullopt;
 }
 
-FlexioI2cMaster::FlexioI2cMaster(Machine& machine, const char* name, const CcmModel& ccm, ClockRoot root,
+FlexioI2cMaster::FlexioI2cMaster(Machine& machine, const char* name, CcmModel& ccm, ClockRoot root,
                                  RegisterBank& bank, std::array<std::uint32_t, 4>& buffers,
                                  std::function<void()> flags_changed)
     : machine_(machine),
@@ -72,7 +68,14 @@ FlexioI2cMaster::FlexioI2cMaster(Machine& machine, const char* name, const CcmMo
       root_(root),
       bank_(bank),
       buffers_(buffers),
-      flags_changed_(std::move(flags_changed)) {}
+      flags_changed_(std::move(flags_changed)) {
+  ccm.on_root_change(root, [this] {
+    if (running_) {
+      machine_.fault(std::string(name_) + ": the module's clock root changed during an I2C transfer; following "
+                     "the change is not modelled");
+    }
+  });
+}
 
 FlexioI2cMaster::~FlexioI2cMaster() { machine_.scheduler().cancel(event_); }
 
@@ -102,12 +105,11 @@ void FlexioI2cMaster::maybe_start() {
   const std::optional<Roles> roles = find(bank_);
   if (!roles) return;
   if (bank_[kShiftstat] & bit(roles->tx)) return;  // the trigger: the transmit buffer holds data
-  const double hz = ccm_.root_hz(root_);
-  if (hz <= 0.0) {
+  clock_ = ccm_.root_clock(root_);
+  if (clock_.off()) {
     machine_.fault(std::string(name_) + ": an I2C transfer starts while the module's clock root is off");
     return;
   }
-  clock_cycles_ = static_cast<double>(kCoreClockHz) / hz;
   first_edge_ = edge_after(machine_.now());
   run_roles_ = *roles;
   running_ = true;
@@ -139,9 +141,8 @@ void FlexioI2cMaster::begin_run() {
 
 void FlexioI2cMaster::schedule(Step step, std::uint64_t bit) {
   step_ = step;
-  const double edge = static_cast<double>(first_edge_ + bit * bit_clocks_);
-  const auto at = static_cast<Cycles>(std::ceil(edge * clock_cycles_ - kEdgeMargin));
-  event_ = machine_.scheduler().schedule_at(at, [this] {
+  // Edges count from cycle 0.
+  event_ = machine_.scheduler().schedule_at(clock_.after(0, first_edge_ + bit * bit_clocks_), [this] {
     event_ = 0;
     switch (step_) {
       case Step::Begin: begin_run(); break;
@@ -224,9 +225,7 @@ void FlexioI2cMaster::end_of_word() {
   }
 }
 
-std::uint64_t FlexioI2cMaster::edge_after(Cycles cycle) const {
-  return static_cast<std::uint64_t>(std::floor(static_cast<double>(cycle) / clock_cycles_ + kEdgeMargin)) + 1;
-}
+std::uint64_t FlexioI2cMaster::edge_after(Cycles cycle) const { return clock_.clocks_in(cycle) + 1; }
 
 void FlexioI2cMaster::end_of_run() {
   running_ = false;

@@ -28,8 +28,9 @@
 // Where it differs: the SDA and SCL levels inside a word, clock stretching anywhere but after an
 // ACK slot, arbitration and start-bit checks are not modelled; SDA polarity and open-drain
 // settings are taken as the I2C line's logic (1 releases, 0 pulls low). The clock root is read
-// when the trigger asserts; a register write reaches the module's logic at its next clock edge,
-// without a synchroniser's further delay.
+// when the trigger asserts, and a change of it during a run is reported rather than followed; a
+// register write reaches the module's logic at its next clock edge, without a synchroniser's
+// further delay.
 #pragma once
 
 #include <array>
@@ -37,6 +38,7 @@
 #include <optional>
 #include <vector>
 
+#include "cpu/module_clock.h"
 #include "models/ccm.h"
 #include "models/register_bank.h"
 
@@ -84,7 +86,7 @@ class FlexioI2cMaster {
   // Plays its runs on the FlexIO whose registers are `bank` and whose shifters' buffers are
   // `buffers`, on the clock `root`; `flags_changed` after it has set status flags. `name` is the
   // module's, for reports.
-  FlexioI2cMaster(Machine& machine, const char* name, const CcmModel& ccm, ClockRoot root, RegisterBank& bank,
+  FlexioI2cMaster(Machine& machine, const char* name, CcmModel& ccm, ClockRoot root, RegisterBank& bank,
                   std::array<std::uint32_t, 4>& buffers, std::function<void()> flags_changed);
   ~FlexioI2cMaster();
   FlexioI2cMaster(const FlexioI2cMaster&) = delete;
@@ -134,7 +136,7 @@ class FlexioI2cMaster {
   // The run of the SCL timer in progress, from its trigger on.
   bool running_ = false;
   Roles run_roles_{};
-  double clock_cycles_ = 0.0;     // core clocks per module clock
+  ModuleClock clock_;             // the module clock, read as the run starts
   std::uint64_t first_edge_ = 0;  // the module clock edge the run begins at
   std::uint64_t bit_clocks_ = 0;  // module clocks per bit
   unsigned words_ = 0;

@@ -1,7 +1,6 @@
 #include "models/lcdif.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -258,7 +257,8 @@ void LcdifModel::written(int index, std::uint32_t before, std::uint32_t) {
 void LcdifModel::follow_ctrl() {
   if (enabled() == scanning()) return;
   if (enabled()) {
-    begin_frame(static_cast<double>(now()));
+    clock_ = ModuleClock();
+    begin_frame();
     return;
   }
   machine().scheduler().cancel(frame_event_);
@@ -266,16 +266,20 @@ void LcdifModel::follow_ctrl() {
   panel_.lose_signal();
 }
 
-void LcdifModel::begin_frame(double start) {
-  const double hz = pixel_hz();
+void LcdifModel::begin_frame() {
+  const ModuleClock clock = ccm_.root_clock(ClockRoot::LcdifPixel);
   frame_ = moments();
-  if (hz <= 0.0 || frame_.end == 0) {
+  if (clock.off() || frame_.end == 0) {
     frame_event_ = 0;
     panel_.lose_signal();
     return;
   }
-  frame_start_ = start;
-  cycles_per_clock_ = static_cast<double>(kCoreClockHz) / hz;
+  if (clock != clock_) {
+    // The scan starts, or its clock changed: frames count from this one's start.
+    clock_ = clock;
+    anchor_ = now();
+    frame_start_ = 0;
+  }
   if (!gates_open()) {
     panel_.lose_signal();
     schedule(frame_.end, &LcdifModel::end_frame);
@@ -288,8 +292,8 @@ void LcdifModel::begin_frame(double start) {
 }
 
 void LcdifModel::schedule(std::uint64_t clocks, void (LcdifModel::*step)()) {
-  const double at = frame_start_ + static_cast<double>(clocks) * cycles_per_clock_;
-  frame_event_ = machine().scheduler().schedule_at(static_cast<Cycles>(std::llround(at)), [this, step] { (this->*step)(); });
+  const Cycles at = clock_.after(anchor_, frame_start_ + clocks, ModuleClock::Rounding::Nearest);
+  frame_event_ = machine().scheduler().schedule_at(at, [this, step] { (this->*step)(); });
 }
 
 void LcdifModel::first_pixel() {
@@ -313,7 +317,8 @@ void LcdifModel::last_pixel() {
 }
 
 void LcdifModel::end_frame() {
-  begin_frame(frame_start_ + static_cast<double>(frame_.end) * cycles_per_clock_);
+  frame_start_ += frame_.end;
+  begin_frame();
 }
 
 void LcdifModel::update_line() {

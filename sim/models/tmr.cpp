@@ -1,7 +1,6 @@
 #include "models/tmr.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace sim {
@@ -70,26 +69,6 @@ bool raises(RegisterBank& bank, int channel) {
 unsigned count_mode(std::uint32_t ctrl) { return field(ctrl, TMR_CTRL_CM_MASK); }
 unsigned primary_source(std::uint32_t ctrl) { return field(ctrl, TMR_CTRL_PCS_MASK); }
 
-// The products take 128 bits only once a channel has counted for minutes; until then the
-// machine's 64-bit division does.
-using Wide = unsigned __int128;
-
-std::uint64_t counts_in(Cycles cycles, std::uint64_t rate_hz) {
-  std::uint64_t product;
-  if (!__builtin_mul_overflow(cycles, rate_hz, &product)) return product / kCoreClockHz;
-  return static_cast<std::uint64_t>(Wide{cycles} * rate_hz / kCoreClockHz);
-}
-
-// The cycle (from the anchor) at which the `counts`-th count falls.
-Cycles cycles_for(std::uint64_t counts, std::uint64_t rate_hz) {
-  std::uint64_t product, rounded;
-  if (!__builtin_mul_overflow(counts, kCoreClockHz, &product) &&
-      !__builtin_add_overflow(product, rate_hz - 1, &rounded)) {
-    return rounded / rate_hz;
-  }
-  return static_cast<Cycles>((Wide{counts} * kCoreClockHz + rate_hz - 1) / rate_hz);
-}
-
 // Counts from `from` until the counter counts into `to`: 1 .. 65536.
 std::uint64_t distance(std::uint16_t from, std::uint16_t to) {
   return ((static_cast<std::uint32_t>(to) - from - 1u) & 0xFFFFu) + 1u;
@@ -97,8 +76,9 @@ std::uint64_t distance(std::uint16_t from, std::uint16_t to) {
 
 }  // namespace
 
-TmrModel::TmrModel(Machine& machine, const CcmModel& ccm) : BankModel(machine, kRegisters), ccm_(ccm) {
+TmrModel::TmrModel(Machine& machine, CcmModel& ccm) : BankModel(machine, kRegisters), ccm_(ccm) {
   cpu().name_irq(kTmr4Irq, "TMR4");
+  ccm.on_root_change(ClockRoot::Ipg, [this] { clock_changed(); });
 }
 
 TmrModel::~TmrModel() {
@@ -170,20 +150,28 @@ void TmrModel::restart(int channel) {
                     "clock, counting up, repeatedly)");
     return;
   }
-  ch.rate_hz = static_cast<std::uint64_t>(std::llround(ccm_.root_hz(ClockRoot::Ipg))) >> (pcs - 8);
-  if (ch.rate_hz == 0) return;
-  ch.cycles_per_count = kCoreClockHz % ch.rate_hz == 0 ? kCoreClockHz / ch.rate_hz : 0;
+  const ModuleClock ipg = ccm_.root_clock(ClockRoot::Ipg);
+  if (ipg.off()) return;
+  ch.clock = ModuleClock(ipg.hz(), ipg.divider() << (pcs - 8));
   ch.counting = true;
   ch.anchor = now();
   ch.counts = 0;
   schedule(channel);
 }
 
+void TmrModel::clock_changed() {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (!channels_[static_cast<std::size_t>(channel)].counting) continue;
+    sync(channel);
+    restart(channel);
+  }
+}
+
 void TmrModel::sync(int channel) {
   Channel& ch = channels_[static_cast<std::size_t>(channel)];
   if (!ch.counting) return;
   // An event due now has run already; stop short of one that has not.
-  const std::uint64_t total = std::min(counts_in(now() - ch.anchor, ch.rate_hz), ch.due - 1);
+  const std::uint64_t total = std::min(ch.clock.clocks_in(now() - ch.anchor), ch.due - 1);
   std::uint32_t& cntr = reg(bank_, channel, kCntr);
   cntr = static_cast<std::uint16_t>(cntr + (total - ch.counts));
   ch.counts = total;
@@ -196,13 +184,8 @@ void TmrModel::schedule(int channel) {
       std::min({distance(cntr, static_cast<std::uint16_t>(reg(bank_, channel, kComp1))),
                 distance(cntr, static_cast<std::uint16_t>(reg(bank_, channel, kComp2))), std::uint64_t{0x10000u} - cntr});
   ch.due = ch.counts + steps;
-  // A whole number of clocks a count spares the division.
-  Cycles offset;
-  if (ch.cycles_per_count == 0 || __builtin_mul_overflow(ch.due, ch.cycles_per_count, &offset)) {
-    offset = cycles_for(ch.due, ch.rate_hz);
-  }
   ch.event = machine().scheduler().schedule_at(
-      ch.anchor + offset,
+      ch.clock.after(ch.anchor, ch.due),
       [](void* model, std::uintptr_t c) { static_cast<TmrModel*>(model)->on_event(static_cast<int>(c)); }, this,
       static_cast<std::uintptr_t>(channel));
 }

@@ -313,4 +313,29 @@ TEST_F(FlexioI2cModelTest, DeviceHoldingSclDelaysTheRestOfTheRun) {
   EXPECT_TRUE(faults.empty());
 }
 
+// The module clock is read as a run starts; a change of it during the run is reported, one
+// between runs is taken by the next.
+TEST_F(FlexioI2cModelTest, AClockChangeDuringARunIsReported) {
+  set_clock(1, 5);
+  set_run(1, 0);
+  put_at(15 * 1000, 0xA0);
+  advance(100);
+  set_clock(1, 2);  // 80 MHz
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("FLEXIO2: the module's clock root changed during an I2C transfer"), std::string::npos)
+      << faults[0];
+
+  faults.clear();
+  advance(15 * 2000 - now());
+  set_clock(1, 5);
+  set_clock(1, 2);
+  EXPECT_TRUE(faults.empty());
+  events.clear();
+  put_at(45'001, 0xA0);  // edges every 7.5 cycles: the next one at 45,007.5
+  advance(1000);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events[0].cycle, 45'008u);
+  EXPECT_TRUE(faults.empty());
+}
+
 }  // namespace
