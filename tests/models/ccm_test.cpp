@@ -1,9 +1,9 @@
 // The clock controller: reset state, the divider handshake, and the root clocks it derives.
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
-using models_test::ModelTest;
+using board_fixture::ModelTest;
 using sim::ClockRoot;
 
 constexpr std::uint32_t kCcm = 0x400FC000u;

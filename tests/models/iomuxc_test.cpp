@@ -1,6 +1,6 @@
 // The pin multiplexer: every pad group at its addresses, fields read back, the write history;
 // and the general-purpose registers next to it.
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ using sim::IomuxcModel;
 constexpr std::uint32_t kIomuxc = 0x401F8000u;
 constexpr std::uint32_t kGpr = 0x400AC000u;
 
-using IomuxcTest = models_test::ModelTest;
+using IomuxcTest = board_fixture::ModelTest;
 
 TEST_F(IomuxcTest, PadRegistersResetAndReadBackTheirFields) {
   const struct {

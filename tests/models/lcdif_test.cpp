@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lcdif_fixture.h"
+#include "support/lcdif_fixture.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ TEST_F(LcdifTest, FlagsDriveTheInterruptLineAsALevel) {
 
   advance_to(frame_done(started, 2));
   EXPECT_TRUE(line());
-  EXPECT_TRUE(models_test::line_high(board, sim::LcdifModel::kIrq));
+  EXPECT_TRUE(board_fixture::line_high(board, sim::LcdifModel::kIrq));
 }
 
 TEST_F(LcdifTest, EachFlagDrivesTheLineWithItsOwnEnableOnly) {

@@ -1,13 +1,13 @@
 // The system control block over the bus: the priority bytes of SHPR1..3 at every access width,
 // the floating-point control's defined bits, and reads of registers that only take writes.
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
 constexpr std::uint32_t kShpr1 = 0xE000ED18u, kShpr2 = 0xE000ED1Cu, kShpr3 = 0xE000ED20u;
 constexpr std::uint32_t kFpccr = 0xE000EF34u;
 
-class ScbTest : public models_test::ModelTest {
+class ScbTest : public board_fixture::ModelTest {
  protected:
   std::uint32_t read_at(std::uint32_t address, unsigned width) { return board.machine().read(address, width); }
   void write_at(std::uint32_t address, unsigned width, std::uint32_t value) {

@@ -2,7 +2,7 @@
 // reload of LENGTH, flags that clear by writing 0, the interrupt line, and 16-bit registers.
 #include <cmath>
 
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr std::uint16_t kLength = 1u << 5;
 constexpr std::uint16_t kCountIpgDividedBy2 = 1u << 13 | 9u << 9;  // CM 1, PCS 9
 constexpr int kTmr4Irq = 136;
 
-class TmrTest : public models_test::ModelTest {
+class TmrTest : public board_fixture::ModelTest {
  protected:
   std::uint16_t read16(std::uint32_t offset) {
     return static_cast<std::uint16_t>(board.machine().read(kTmr4 + offset, 16));
@@ -104,13 +104,13 @@ TEST_F(TmrTest, FlagsClearByWritingZeroAndDriveTheLine) {
   write16(SCTRL, kTcfie);
   write16(CTRL, kCountIpgDividedBy2 | kLength);
   advance(counts(10));
-  EXPECT_TRUE(models_test::line_high(board, kTmr4Irq));
+  EXPECT_TRUE(board_fixture::line_high(board, kTmr4Irq));
   write16(SCTRL, kTcf | kTcfie);  // a 1 keeps the flag
   EXPECT_EQ(read16(SCTRL), kTcf | kTcfie);
-  EXPECT_TRUE(models_test::line_high(board, kTmr4Irq));
+  EXPECT_TRUE(board_fixture::line_high(board, kTmr4Irq));
   write16(SCTRL, kTcfie);
   EXPECT_EQ(read16(SCTRL), kTcfie);
-  EXPECT_FALSE(models_test::line_high(board, kTmr4Irq));
+  EXPECT_FALSE(board_fixture::line_high(board, kTmr4Irq));
 
   write16(ENBL, 0xE);  // channel 0 disabled: the counter holds
   const std::uint16_t held = board.tmr4().counter(0);
