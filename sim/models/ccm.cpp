@@ -38,14 +38,9 @@ constexpr auto kRegisters = register_table({
     {"CCGR6", 0x80, 0xFFFFFFFFu},
     {"CMEOR", 0x88, 0xFFFFFFFFu},
 });
-constexpr int kCsr = index_of(kRegisters, "CSR"), kCcsr = index_of(kRegisters, "CCSR"),
-              kCacrr = index_of(kRegisters, "CACRR"), kCbcdr = index_of(kRegisters, "CBCDR"),
-              kCbcmr = index_of(kRegisters, "CBCMR"), kCscmr1 = index_of(kRegisters, "CSCMR1"),
-              kCscmr2 = index_of(kRegisters, "CSCMR2"), kCscdr1 = index_of(kRegisters, "CSCDR1"),
-              kCs1cdr = index_of(kRegisters, "CS1CDR"), kCdcdr = index_of(kRegisters, "CDCDR"),
-              kCscdr2 = index_of(kRegisters, "CSCDR2"), kCdhipr = index_of(kRegisters, "CDHIPR"),
-              kCcgr0 = index_of(kRegisters, "CCGR0");
-static_assert(index_of(kRegisters, "CCGR6") == kCcgr0 + 6);  // gates by CCGR number
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
+static_assert(reg("CCGR6") == reg("CCGR0") + 6);  // gates by CCGR number
 
 // The fields whose change goes through a handshake, and their CDHIPR bits.
 struct Handshake {
@@ -54,10 +49,10 @@ struct Handshake {
   std::uint32_t busy;
 };
 constexpr Handshake kHandshakes[] = {
-    {kCbcdr, CCM_CBCDR_SEMC_PODF_MASK, CCM_CDHIPR_SEMC_PODF_BUSY_MASK},
-    {kCbcdr, CCM_CBCDR_AHB_PODF_MASK, CCM_CDHIPR_AHB_PODF_BUSY_MASK},
-    {kCbcdr, CCM_CBCDR_PERIPH_CLK_SEL_MASK, CCM_CDHIPR_PERIPH_CLK_SEL_BUSY_MASK},
-    {kCacrr, CCM_CACRR_ARM_PODF_MASK, CCM_CDHIPR_ARM_PODF_BUSY_MASK},
+    {reg("CBCDR"), CCM_CBCDR_SEMC_PODF_MASK, CCM_CDHIPR_SEMC_PODF_BUSY_MASK},
+    {reg("CBCDR"), CCM_CBCDR_AHB_PODF_MASK, CCM_CDHIPR_AHB_PODF_BUSY_MASK},
+    {reg("CBCDR"), CCM_CBCDR_PERIPH_CLK_SEL_MASK, CCM_CDHIPR_PERIPH_CLK_SEL_BUSY_MASK},
+    {reg("CACRR"), CCM_CACRR_ARM_PODF_MASK, CCM_CDHIPR_ARM_PODF_BUSY_MASK},
 };
 
 }  // namespace
@@ -74,11 +69,14 @@ namespace {
 
 using Clock = CcmClock;
 
+// A field of a register, named as the table names the register.
 struct Field {
+  consteval Field(std::string_view name, std::uint32_t field_mask) : reg(sim::reg(name)), mask(field_mask) {}
+  consteval Field() : reg(0), mask(0) {}
   int reg;
   std::uint32_t mask;  // 0: no such field
 };
-constexpr Field kNone{0, 0};
+constexpr Field kNone{};
 
 // A clock the CCM makes: the source its selector picks (the first source when it has none),
 // divided by the fixed divider, then by the pre-divider and the post-divider (each n + 1).
@@ -97,31 +95,31 @@ constexpr Clock kLastAnalog = Pll3Pfd3;  // the clocks up to it come from the an
 
 // The clock tree, from the sources up to the roots.
 constexpr Node kTree[] = {
-    {Pll3Sw, {kCcsr, CCM_CCSR_PLL3_SW_CLK_SEL_MASK}, {Pll3, Osc}, kNone, kNone},  // 1: PLL3's bypass clock
+    {Pll3Sw, {"CCSR", CCM_CCSR_PLL3_SW_CLK_SEL_MASK}, {Pll3, Osc}, kNone, kNone},  // 1: PLL3's bypass clock
     {Pll3Div6, kNone, {Pll3Sw}, kNone, kNone, 6},                                  // pll3_80m
     {Pll3Div8, kNone, {Pll3Sw}, kNone, kNone, 8},                                  // pll3_60m
-    {ArmDivided, kNone, {Pll1}, kNone, {kCacrr, CCM_CACRR_ARM_PODF_MASK}},
-    {PrePeriph, {kCbcmr, CCM_CBCMR_PRE_PERIPH_CLK_SEL_MASK}, {Pll2, Pll2Pfd2, Pll2Pfd0, ArmDivided}, kNone, kNone},
+    {ArmDivided, kNone, {Pll1}, kNone, {"CACRR", CCM_CACRR_ARM_PODF_MASK}},
+    {PrePeriph, {"CBCMR", CCM_CBCMR_PRE_PERIPH_CLK_SEL_MASK}, {Pll2, Pll2Pfd2, Pll2Pfd0, ArmDivided}, kNone, kNone},
     // 2 is PLL2's bypass clock, the oscillator.
-    {PeriphClk2, {kCbcmr, CCM_CBCMR_PERIPH_CLK2_SEL_MASK}, {Pll3Sw, Osc, Osc, None}, kNone,
-     {kCbcdr, CCM_CBCDR_PERIPH_CLK2_PODF_MASK}},
-    {Periph, {kCbcdr, CCM_CBCDR_PERIPH_CLK_SEL_MASK}, {PrePeriph, PeriphClk2}, kNone, kNone},
-    {Ahb, kNone, {Periph}, kNone, {kCbcdr, CCM_CBCDR_AHB_PODF_MASK}},
-    {Ipg, kNone, {Ahb}, kNone, {kCbcdr, CCM_CBCDR_IPG_PODF_MASK}},
-    {Perclk, {kCscmr1, CCM_CSCMR1_PERCLK_CLK_SEL_MASK}, {Ipg, Osc}, kNone, {kCscmr1, CCM_CSCMR1_PERCLK_PODF_MASK}},
-    {SemcAlt, {kCbcdr, CCM_CBCDR_SEMC_ALT_CLK_SEL_MASK}, {Pll2Pfd2, Pll3Pfd1}, kNone, kNone},
-    {Semc, {kCbcdr, CCM_CBCDR_SEMC_CLK_SEL_MASK}, {Periph, SemcAlt}, kNone, {kCbcdr, CCM_CBCDR_SEMC_PODF_MASK}},
-    {LcdifPre, {kCscdr2, CCM_CSCDR2_LCDIF_PRE_CLK_SEL_MASK}, {Pll2, Pll3Pfd3, Pll5, Pll2Pfd0, Pll2Pfd1, Pll3Pfd1},
-     {kCscdr2, CCM_CSCDR2_LCDIF_PRED_MASK}, {kCbcmr, CCM_CBCMR_LCDIF_PODF_MASK}},
+    {PeriphClk2, {"CBCMR", CCM_CBCMR_PERIPH_CLK2_SEL_MASK}, {Pll3Sw, Osc, Osc, None}, kNone,
+     {"CBCDR", CCM_CBCDR_PERIPH_CLK2_PODF_MASK}},
+    {Periph, {"CBCDR", CCM_CBCDR_PERIPH_CLK_SEL_MASK}, {PrePeriph, PeriphClk2}, kNone, kNone},
+    {Ahb, kNone, {Periph}, kNone, {"CBCDR", CCM_CBCDR_AHB_PODF_MASK}},
+    {Ipg, kNone, {Ahb}, kNone, {"CBCDR", CCM_CBCDR_IPG_PODF_MASK}},
+    {Perclk, {"CSCMR1", CCM_CSCMR1_PERCLK_CLK_SEL_MASK}, {Ipg, Osc}, kNone, {"CSCMR1", CCM_CSCMR1_PERCLK_PODF_MASK}},
+    {SemcAlt, {"CBCDR", CCM_CBCDR_SEMC_ALT_CLK_SEL_MASK}, {Pll2Pfd2, Pll3Pfd1}, kNone, kNone},
+    {Semc, {"CBCDR", CCM_CBCDR_SEMC_CLK_SEL_MASK}, {Periph, SemcAlt}, kNone, {"CBCDR", CCM_CBCDR_SEMC_PODF_MASK}},
+    {LcdifPre, {"CSCDR2", CCM_CSCDR2_LCDIF_PRE_CLK_SEL_MASK}, {Pll2, Pll3Pfd3, Pll5, Pll2Pfd0, Pll2Pfd1, Pll3Pfd1},
+     {"CSCDR2", CCM_CSCDR2_LCDIF_PRED_MASK}, {"CBCMR", CCM_CBCMR_LCDIF_PODF_MASK}},
     // Only the divided pre-muxed clock is modelled.
-    {LcdifPixel, {kCscdr2, CCM_CSCDR2_LCDIF_CLK_SEL_MASK}, {LcdifPre}, kNone, kNone},
-    {Flexio1, {kCdcdr, CCM_CDCDR_FLEXIO1_CLK_SEL_MASK}, {Pll4, Pll3Pfd2, Pll5, Pll3Sw},
-     {kCdcdr, CCM_CDCDR_FLEXIO1_CLK_PRED_MASK}, {kCdcdr, CCM_CDCDR_FLEXIO1_CLK_PODF_MASK}},
-    {Flexio2, {kCscmr2, CCM_CSCMR2_FLEXIO2_CLK_SEL_MASK}, {Pll4, Pll3Pfd2, Pll5, Pll3Sw},
-     {kCs1cdr, CCM_CS1CDR_FLEXIO2_CLK_PRED_MASK}, {kCs1cdr, CCM_CS1CDR_FLEXIO2_CLK_PODF_MASK}},
-    {Uart, {kCscdr1, CCM_CSCDR1_UART_CLK_SEL_MASK}, {Pll3Div6, Osc}, kNone, {kCscdr1, CCM_CSCDR1_UART_CLK_PODF_MASK}},
-    {Lpi2c, {kCscdr2, CCM_CSCDR2_LPI2C_CLK_SEL_MASK}, {Pll3Div8, Osc}, kNone,
-     {kCscdr2, CCM_CSCDR2_LPI2C_CLK_PODF_MASK}},
+    {LcdifPixel, {"CSCDR2", CCM_CSCDR2_LCDIF_CLK_SEL_MASK}, {LcdifPre}, kNone, kNone},
+    {Flexio1, {"CDCDR", CCM_CDCDR_FLEXIO1_CLK_SEL_MASK}, {Pll4, Pll3Pfd2, Pll5, Pll3Sw},
+     {"CDCDR", CCM_CDCDR_FLEXIO1_CLK_PRED_MASK}, {"CDCDR", CCM_CDCDR_FLEXIO1_CLK_PODF_MASK}},
+    {Flexio2, {"CSCMR2", CCM_CSCMR2_FLEXIO2_CLK_SEL_MASK}, {Pll4, Pll3Pfd2, Pll5, Pll3Sw},
+     {"CS1CDR", CCM_CS1CDR_FLEXIO2_CLK_PRED_MASK}, {"CS1CDR", CCM_CS1CDR_FLEXIO2_CLK_PODF_MASK}},
+    {Uart, {"CSCDR1", CCM_CSCDR1_UART_CLK_SEL_MASK}, {Pll3Div6, Osc}, kNone, {"CSCDR1", CCM_CSCDR1_UART_CLK_PODF_MASK}},
+    {Lpi2c, {"CSCDR2", CCM_CSCDR2_LPI2C_CLK_SEL_MASK}, {Pll3Div8, Osc}, kNone,
+     {"CSCDR2", CCM_CSCDR2_LPI2C_CLK_PODF_MASK}},
 };
 
 // By ClockRoot: the core runs on the AHB clock.
@@ -142,8 +140,8 @@ CcmModel::CcmModel(Machine& machine, CcmAnalogModel& analog) : BankModel(machine
 }
 
 std::uint32_t CcmModel::value_of(int index) const {
-  if (index == kCsr) return bank_[kCsr] | (analog_.crystal_up() ? CCM_CSR_COSC_READY_MASK : 0u);
-  if (index != kCdhipr) return bank_[index];
+  if (index == reg("CSR")) return bank_[reg("CSR")] | (analog_.crystal_up() ? CCM_CSR_COSC_READY_MASK : 0u);
+  if (index != reg("CDHIPR")) return bank_[index];
   std::uint32_t busy = 0;
   for (unsigned bit = 0; bit < 32; ++bit) {
     if (now() < busy_until_[bit]) busy |= 1u << bit;
@@ -174,7 +172,7 @@ void CcmModel::roots_may_have_changed() {
 }
 
 unsigned CcmModel::gate(int ccgr, int cg) const {
-  return field(bank_[kCcgr0 + ccgr], CCM_CCGR_CG0_MASK << (2 * cg));
+  return field(bank_[reg("CCGR0") + ccgr], CCM_CCGR_CG0_MASK << (2 * cg));
 }
 
 double CcmModel::hz(Clock clock) const {

@@ -64,16 +64,8 @@ constexpr auto kRegisters = register_table({
     {"OSC_CONFIG1", 0x2B0, 0x000002EEu, 0xFFFFFFFFu, WriteKind::Aliased},
     {"OSC_CONFIG2", 0x2C0, 0x000102E2u, 0xFFFFFFFFu, WriteKind::Aliased},
 });
-constexpr int kPllArm = index_of(kRegisters, "PLL_ARM"), kPllUsb1 = index_of(kRegisters, "PLL_USB1"),
-              kPllUsb2 = index_of(kRegisters, "PLL_USB2"), kPllSys = index_of(kRegisters, "PLL_SYS"),
-              kPllSysNum = index_of(kRegisters, "PLL_SYS_NUM"), kPllSysDenom = index_of(kRegisters, "PLL_SYS_DENOM"),
-              kPllAudio = index_of(kRegisters, "PLL_AUDIO"), kPllAudioNum = index_of(kRegisters, "PLL_AUDIO_NUM"),
-              kPllAudioDenom = index_of(kRegisters, "PLL_AUDIO_DENOM"), kPllVideo = index_of(kRegisters, "PLL_VIDEO"),
-              kPllVideoNum = index_of(kRegisters, "PLL_VIDEO_NUM"),
-              kPllVideoDenom = index_of(kRegisters, "PLL_VIDEO_DENOM"), kPllEnet = index_of(kRegisters, "PLL_ENET"),
-              kPfd480 = index_of(kRegisters, "PFD_480"), kPfd528 = index_of(kRegisters, "PFD_528"),
-              kMisc0 = index_of(kRegisters, "MISC0"), kMisc2 = index_of(kRegisters, "MISC2"),
-              kLowpwrCtrl = index_of(kRegisters, "LOWPWR_CTRL");
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
 
 struct PllInfo {
   int control;
@@ -84,13 +76,13 @@ struct PllInfo {
 };
 
 constexpr PllInfo kPlls[] = {
-    {kPllArm, -1, -1, false, CCM_ANALOG_PLL_ARM_DIV_SELECT_MASK},
-    {kPllUsb1, -1, -1, true, CCM_ANALOG_PLL_USB1_DIV_SELECT_MASK},
-    {kPllUsb2, -1, -1, true, CCM_ANALOG_PLL_USB2_DIV_SELECT_MASK},
-    {kPllSys, kPllSysNum, kPllSysDenom, false, CCM_ANALOG_PLL_SYS_DIV_SELECT_MASK},
-    {kPllAudio, kPllAudioNum, kPllAudioDenom, false, CCM_ANALOG_PLL_AUDIO_DIV_SELECT_MASK},
-    {kPllVideo, kPllVideoNum, kPllVideoDenom, false, CCM_ANALOG_PLL_VIDEO_DIV_SELECT_MASK},
-    {kPllEnet, -1, -1, false, CCM_ANALOG_PLL_ENET_DIV_SELECT_MASK},
+    {reg("PLL_ARM"), -1, -1, false, CCM_ANALOG_PLL_ARM_DIV_SELECT_MASK},
+    {reg("PLL_USB1"), -1, -1, true, CCM_ANALOG_PLL_USB1_DIV_SELECT_MASK},
+    {reg("PLL_USB2"), -1, -1, true, CCM_ANALOG_PLL_USB2_DIV_SELECT_MASK},
+    {reg("PLL_SYS"), reg("PLL_SYS_NUM"), reg("PLL_SYS_DENOM"), false, CCM_ANALOG_PLL_SYS_DIV_SELECT_MASK},
+    {reg("PLL_AUDIO"), reg("PLL_AUDIO_NUM"), reg("PLL_AUDIO_DENOM"), false, CCM_ANALOG_PLL_AUDIO_DIV_SELECT_MASK},
+    {reg("PLL_VIDEO"), reg("PLL_VIDEO_NUM"), reg("PLL_VIDEO_DENOM"), false, CCM_ANALOG_PLL_VIDEO_DIV_SELECT_MASK},
+    {reg("PLL_ENET"), -1, -1, false, CCM_ANALOG_PLL_ENET_DIV_SELECT_MASK},
 };
 
 const PllInfo& info(Pll pll) { return kPlls[static_cast<int>(pll)]; }
@@ -136,8 +128,8 @@ std::uint32_t CcmAnalogModel::value_of(int index) const {
   for (int p = 0; p < 7; ++p) {
     if (kPlls[p].control == index) return value | (locked(static_cast<Pll>(p)) ? kLock : 0u);
   }
-  if (index == kMisc0) return value | (xtal_ok() ? kMisc0XtalOk : 0u);
-  if (index == kLowpwrCtrl) return value | (crystal_up() ? kLowpwrPwrupStat : 0u);
+  if (index == reg("MISC0")) return value | (xtal_ok() ? kMisc0XtalOk : 0u);
+  if (index == reg("LOWPWR_CTRL")) return value | (crystal_up() ? kLowpwrPwrupStat : 0u);
   return value;
 }
 
@@ -154,8 +146,8 @@ void CcmAnalogModel::written(int index, std::uint32_t before, std::uint32_t) {
     return;
   }
   switch (index) {
-    case kPfd480:
-    case kPfd528:
+    case reg("PFD_480"):
+    case reg("PFD_528"):
       // STABLE flips each time a new fraction takes effect.
       for (int k = 0; k < 4; ++k) {
         if (((before ^ after) & pfd_field(CCM_ANALOG_PFD_480_PFD0_FRAC_MASK, k)) != 0) {
@@ -163,10 +155,10 @@ void CcmAnalogModel::written(int index, std::uint32_t before, std::uint32_t) {
         }
       }
       break;
-    case kMisc0:
+    case reg("MISC0"):
       if ((before ^ after) & kMisc0Xtal24mPwd) {
         const Cycles delay =
-            cycles_from_us(250u << field(bank_[kLowpwrCtrl], XTALOSC24M_LOWPWR_CTRL_XTALOSC_PWRUP_DELAY_MASK));
+            cycles_from_us(250u << field(bank_[reg("LOWPWR_CTRL")], XTALOSC24M_LOWPWR_CTRL_XTALOSC_PWRUP_DELAY_MASK));
         crystal_up_at_ = (after & kMisc0Xtal24mPwd) ? kNever : now() + delay;
         machine().scheduler().cancel(crystal_up_);
         crystal_up_ = crystal_up_at_ == kNever ? 0 : machine().scheduler().schedule_at(crystal_up_at_, [this] {
@@ -182,7 +174,7 @@ void CcmAnalogModel::written(int index, std::uint32_t before, std::uint32_t) {
 }
 
 double CcmAnalogModel::osc_hz() const {
-  const std::uint32_t lowpwr = bank_[kLowpwrCtrl];
+  const std::uint32_t lowpwr = bank_[reg("LOWPWR_CTRL")];
   const bool on = (lowpwr & XTALOSC24M_LOWPWR_CTRL_OSC_SEL_MASK) ? (lowpwr & XTALOSC24M_LOWPWR_CTRL_RC_OSC_EN_MASK) != 0
                                                                 : crystal_up();
   return on ? kOscHz : 0.0;
@@ -220,7 +212,7 @@ double CcmAnalogModel::pll_hz(Pll pll) const {
   if ((c & kEnable) == 0) return 0.0;
   if (c & kBypass) return reference_hz(c);
   if (!runs(info(pll), c)) return 0.0;
-  const std::uint32_t misc2 = bank_[kMisc2];
+  const std::uint32_t misc2 = bank_[reg("MISC2")];
   switch (pll) {
     case Pll::Audio:
       return vco_hz(pll) / post_divider(field(c, CCM_ANALOG_PLL_AUDIO_POST_DIV_SELECT_MASK)) /
@@ -238,7 +230,7 @@ double CcmAnalogModel::pll_hz(Pll pll) const {
 }
 
 double CcmAnalogModel::enet_25m_hz() const {
-  const std::uint32_t c = bank_[kPllEnet];
+  const std::uint32_t c = bank_[reg("PLL_ENET")];
   if ((c & CCM_ANALOG_PLL_ENET_ENET_25M_REF_EN_MASK) == 0) return 0.0;
   if (c & kBypass) return reference_hz(c);
   if ((c & kPowerBit) != 0) return 0.0;
@@ -246,7 +238,7 @@ double CcmAnalogModel::enet_25m_hz() const {
 }
 
 double CcmAnalogModel::pfd_hz(PfdBank bank, int pfd) const {
-  const std::uint32_t value = bank_[bank == PfdBank::Pll3 ? kPfd480 : kPfd528];
+  const std::uint32_t value = bank_[bank == PfdBank::Pll3 ? reg("PFD_480") : reg("PFD_528")];
   const std::uint32_t frac = field(value, pfd_field(CCM_ANALOG_PFD_480_PFD0_FRAC_MASK, pfd));
   if ((value & pfd_field(CCM_ANALOG_PFD_480_PFD0_CLKGATE_MASK, pfd)) != 0 || frac == 0) return 0.0;
   return pll_hz(bank == PfdBank::Pll3 ? Pll::Usb1 : Pll::Sys) * 18.0 / frac;

@@ -11,20 +11,21 @@ constexpr auto kRegisters = register_table({
     {"REG2", 0x8, 0x00004009u},
     {"REG3", 0xC, 0x0000010Eu},
 });
-constexpr int kReg0 = index_of(kRegisters, "REG0"), kReg3 = index_of(kRegisters, "REG3");
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
 
 }  // namespace
 
 DcdcModel::DcdcModel(Machine& machine) : BankModel(machine, kRegisters) {}
 
-double DcdcModel::target_volts() const { return 0.800 + 0.025 * field(bank_[kReg3], DCDC_REG3_TRG_MASK); }
+double DcdcModel::target_volts() const { return 0.800 + 0.025 * field(bank_[reg("REG3")], DCDC_REG3_TRG_MASK); }
 
 std::uint32_t DcdcModel::value_of(int index) const {
-  return bank_[index] | (index == kReg0 && settled() ? kStsDcOk : 0u);
+  return bank_[index] | (index == reg("REG0") && settled() ? kStsDcOk : 0u);
 }
 
 void DcdcModel::written(int index, std::uint32_t before, std::uint32_t) {
-  if (index == kReg3 && field(before, DCDC_REG3_TRG_MASK) != field(bank_[kReg3], DCDC_REG3_TRG_MASK)) {
+  if (index == reg("REG3") && field(before, DCDC_REG3_TRG_MASK) != field(bank_[reg("REG3")], DCDC_REG3_TRG_MASK)) {
     settled_at_ = now() + kSettleTime;
   }
 }

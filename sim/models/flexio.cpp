@@ -63,7 +63,7 @@ std::uint32_t FlexioModel::base() const { return instance_ == 1 ? FLEXIO1_BASE :
 int FlexioModel::irq() const { return instance_ == 1 ? FLEXIO1_IRQn : FLEXIO2_IRQn; }
 
 std::uint32_t FlexioModel::value_of(int index) const {
-  if (index == kPin) return i2c_.wired_pins();
+  if (index == reg("PIN")) return i2c_.wired_pins();
   const int v = view_of(index);
   if (v < 0) return bank_[index];
   return view(v, buffers_[static_cast<std::size_t>(index - kViewIndices[v])]);
@@ -73,13 +73,14 @@ void FlexioModel::reading(int index) {
   const int v = view_of(index);
   if (v < 0) return;
   const int shifter = index - kViewIndices[v];
-  if (smod(bank_[kShiftctl + shifter]) == kSmodReceive) {
-    bank_[kShiftstat] &= ~bit(shifter);
+  if (smod(bank_[reg("SHIFTCTL") + shifter]) == kSmodReceive) {
+    bank_[reg("SHIFTSTAT")] &= ~bit(shifter);
     update_line();
   }
 }
 
-bool FlexioModel::writing(int index) { return index == kCtrl || (bank_[kCtrl] & kSwrst) == 0; }  // held in reset
+// While SWRST is set the other registers are held in reset.
+bool FlexioModel::writing(int index) { return index == reg("CTRL") || (bank_[reg("CTRL")] & kSwrst) == 0; }
 
 void FlexioModel::written(int index, std::uint32_t before, std::uint32_t value) {
   const int v = view_of(index);
@@ -89,24 +90,25 @@ void FlexioModel::written(int index, std::uint32_t before, std::uint32_t value) 
     buffer_written(shifter);
     return;
   }
-  if (index == kCtrl && (value & kSwrst)) {
+  if (index == reg("CTRL") && (value & kSwrst)) {
     i2c_.reset();
     bank_.reset();
-    bank_[kCtrl] = value & kCtrlBits;
+    bank_[reg("CTRL")] = value & kCtrlBits;
     buffers_ = {};
   }
-  if (in_array(index, kShiftctl)) shifter_mode_changed(index - kShiftctl, before);
-  const bool configuration = index == kCtrl || in_array(index, kShiftctl) || in_array(index, kShiftcfg) ||
-                             in_array(index, kTimctl) || in_array(index, kTimcfg) || in_array(index, kTimcmp);
+  if (in_array(index, reg("SHIFTCTL"))) shifter_mode_changed(index - reg("SHIFTCTL"), before);
+  const bool configuration = index == reg("CTRL") || in_array(index, reg("SHIFTCTL")) ||
+                             in_array(index, reg("SHIFTCFG")) || in_array(index, reg("TIMCTL")) ||
+                             in_array(index, reg("TIMCFG")) || in_array(index, reg("TIMCMP"));
   if (configuration) i2c_.configuration_changed();
-  if (index == kShiftstat) i2c_.maybe_start();  // clearing a transmit flag asserts the SCL timer's trigger
+  if (index == reg("SHIFTSTAT")) i2c_.maybe_start();  // clearing a transmit flag asserts the SCL timer's trigger
   update_line();
 }
 
 void FlexioModel::buffer_written(int shifter) {
-  if (smod(bank_[kShiftctl + shifter]) != kSmodTransmit) return;
-  bank_[kShiftstat] &= ~bit(shifter);
-  if (bank_[kCtrl] & kFlexen) {
+  if (smod(bank_[reg("SHIFTCTL") + shifter]) != kSmodTransmit) return;
+  bank_[reg("SHIFTSTAT")] &= ~bit(shifter);
+  if (bank_[reg("CTRL")] & kFlexen) {
     const std::optional<FlexioI2cMaster::Roles> roles = FlexioI2cMaster::find(bank_);
     if (!roles || roles->tx != shifter) {
       machine().fault(std::string(name_) + ": data for transmit shifter " + std::to_string(shifter) +
@@ -120,18 +122,19 @@ void FlexioModel::buffer_written(int shifter) {
 
 // A new transmitter starts with an empty buffer; a new receiver with nothing received.
 void FlexioModel::shifter_mode_changed(int shifter, std::uint32_t before) {
-  const unsigned mode = smod(bank_[kShiftctl + shifter]);
+  const unsigned mode = smod(bank_[reg("SHIFTCTL") + shifter]);
   if (mode == smod(before)) return;
   if (mode == kSmodTransmit) {
-    bank_[kShiftstat] |= bit(shifter);
+    bank_[reg("SHIFTSTAT")] |= bit(shifter);
   } else {
-    bank_[kShiftstat] &= ~bit(shifter);
+    bank_[reg("SHIFTSTAT")] &= ~bit(shifter);
   }
 }
 
 void FlexioModel::update_line() {
-  const std::uint32_t active = (bank_[kShiftstat] & bank_[kShiftsien]) | (bank_[kShifterr] & bank_[kShifteien]) |
-                               (bank_[kTimstat] & bank_[kTimien]);
+  const std::uint32_t active = (bank_[reg("SHIFTSTAT")] & bank_[reg("SHIFTSIEN")]) |
+                               (bank_[reg("SHIFTERR")] & bank_[reg("SHIFTEIEN")]) |
+                               (bank_[reg("TIMSTAT")] & bank_[reg("TIMIEN")]);
   cpu().set_irq_line(irq(), active != 0);
 }
 

@@ -34,23 +34,24 @@ int timsel(std::uint32_t shiftctl) { return static_cast<int>(field(shiftctl, FLE
 
 std::optional<FlexioI2cMaster::Roles> FlexioI2cMaster::find(const RegisterBank& bank) {
   for (int t = 0; t < kTimers; ++t) {
-    const std::uint32_t timctl = bank[kTimctl + t];
+    const std::uint32_t timctl = bank[reg("TIMCTL") + t];
     const unsigned trgsel = field(timctl, FLEXIO_TIMCTL_TRGSEL_MASK);
     const bool triggered_by_shifter_flag = (timctl & kInternalActiveLow) == kInternalActiveLow &&
                                            trgsel % kTriggersPerShifter == kShifterFlagTrigger &&
                                            trgsel / kTriggersPerShifter < unsigned{kShifters};
     if (timod(timctl) != kTimodDualBaud || !triggered_by_shifter_flag) continue;
     const int tx = static_cast<int>(trgsel / kTriggersPerShifter);
-    const std::uint32_t txctl = bank[kShiftctl + tx];
+    const std::uint32_t txctl = bank[reg("SHIFTCTL") + tx];
     if (smod(txctl) != kSmodTransmit) continue;
     const unsigned sda = pinsel(txctl), scl = pinsel(timctl);
     const int bits = timsel(txctl);
-    const bool counts_scl_edges = timod(bank[kTimctl + bits]) == kTimod16Bit &&
-                                  field(bank[kTimcfg + bits], FLEXIO_TIMCFG_TIMDEC_MASK) == kTimdecPinInput &&
-                                  pinsel(bank[kTimctl + bits]) == scl && bank[kTimcmp + bits] == kEightBitCompare;
+    const bool counts_scl_edges = timod(bank[reg("TIMCTL") + bits]) == kTimod16Bit &&
+                                  field(bank[reg("TIMCFG") + bits], FLEXIO_TIMCFG_TIMDEC_MASK) == kTimdecPinInput &&
+                                  pinsel(bank[reg("TIMCTL") + bits]) == scl &&
+                                  bank[reg("TIMCMP") + bits] == kEightBitCompare;
     if (!counts_scl_edges) continue;
     for (int rx = 0; rx < kShifters; ++rx) {
-      const std::uint32_t rxctl = bank[kShiftctl + rx];
+      const std::uint32_t rxctl = bank[reg("SHIFTCTL") + rx];
       if (smod(rxctl) == kSmodReceive && pinsel(rxctl) == sda && timsel(rxctl) == bits) {
         return Roles{tx, rx, t, sda, scl};
       }
@@ -86,7 +87,7 @@ std::uint32_t FlexioI2cMaster::wired_pins() const {
 }
 
 void FlexioI2cMaster::configuration_changed() {
-  const std::optional<Roles> roles = (bank_[kCtrl] & kFlexen) ? find(bank_) : std::nullopt;
+  const std::optional<Roles> roles = (bank_[reg("CTRL")] & kFlexen) ? find(bank_) : std::nullopt;
   if (running_) {
     if (roles != run_roles_) abort_run();
   } else if (!roles) {
@@ -101,10 +102,10 @@ void FlexioI2cMaster::reset() {
 }
 
 void FlexioI2cMaster::maybe_start() {
-  if (running_ || !(bank_[kCtrl] & kFlexen)) return;
+  if (running_ || !(bank_[reg("CTRL")] & kFlexen)) return;
   const std::optional<Roles> roles = find(bank_);
   if (!roles) return;
-  if (bank_[kShiftstat] & bit(roles->tx)) return;  // the trigger: the transmit buffer holds data
+  if (bank_[reg("SHIFTSTAT")] & bit(roles->tx)) return;  // the trigger: the transmit buffer holds data
   clock_ = ccm_.root_clock(root_);
   if (clock_.off()) {
     machine_.fault(std::string(name_) + ": an I2C transfer starts while the module's clock root is off");
@@ -119,7 +120,7 @@ void FlexioI2cMaster::maybe_start() {
 
 void FlexioI2cMaster::begin_run() {
   const Roles& r = run_roles_;
-  const std::uint32_t timcmp = bank_[kTimcmp + r.scl_timer];
+  const std::uint32_t timcmp = bank_[reg("TIMCMP") + r.scl_timer];
   bit_clocks_ = 2u * (field(timcmp, FLEXIO_TIMCMP_CMP_LOW_MASK) + 1u);
   words_ = (field(timcmp, FLEXIO_TIMCMP_CMP_HIGH_MASK) + 1) / kEdgesPerWord;
   word_ = 0;
@@ -129,7 +130,7 @@ void FlexioI2cMaster::begin_run() {
   phase_ = Phase::Address;
   device_ = nullptr;
   tx_word_ = static_cast<std::uint8_t>(buffers_[static_cast<std::size_t>(r.tx)]);
-  bank_[kShiftstat] |= bit(r.tx);
+  bank_[reg("SHIFTSTAT")] |= bit(r.tx);
   flags_changed_();
   // A start bit, then 9 bits a word: 8 data bits and the ACK slot.
   if (words_ > 0) {
@@ -154,7 +155,7 @@ void FlexioI2cMaster::schedule(Step step, std::uint64_t bit) {
 }
 
 void FlexioI2cMaster::ack_slot() {
-  master_acks_ = field(bank_[kShiftcfg + run_roles_.tx], FLEXIO_SHIFTCFG_SSTOP_MASK) == kSstopLow;
+  master_acks_ = field(bank_[reg("SHIFTCFG") + run_roles_.tx], FLEXIO_SHIFTCFG_SSTOP_MASK) == kSstopLow;
   schedule(Step::EndOfWord, 1 + 9 * (word_ + 1));
 }
 
@@ -197,16 +198,16 @@ void FlexioI2cMaster::end_of_word() {
   // The receive shifter samples the line, MSB first, into the top of its buffer.
   std::uint32_t& rx = buffers_[static_cast<std::size_t>(r.rx)];
   rx = rx >> 8 | std::uint32_t{reverse8(line)} << 24;
-  if (bank_[kShiftstat] & bit(r.rx)) bank_[kShifterr] |= bit(r.rx);  // overrun
-  bank_[kShiftstat] |= bit(r.rx);
-  const unsigned expected = field(bank_[kShiftcfg + r.rx], FLEXIO_SHIFTCFG_SSTOP_MASK);
-  if ((expected == kSstopLow && !ack) || (expected == kSstopHigh && ack)) bank_[kShifterr] |= bit(r.rx);
+  if (bank_[reg("SHIFTSTAT")] & bit(r.rx)) bank_[reg("SHIFTERR")] |= bit(r.rx);  // overrun
+  bank_[reg("SHIFTSTAT")] |= bit(r.rx);
+  const unsigned expected = field(bank_[reg("SHIFTCFG") + r.rx], FLEXIO_SHIFTCFG_SSTOP_MASK);
+  if ((expected == kSstopLow && !ack) || (expected == kSstopHigh && ack)) bank_[reg("SHIFTERR")] |= bit(r.rx);
 
   const bool more = ++word_ < words_;
   if (more) {
-    if (bank_[kShiftstat] & bit(r.tx)) bank_[kShifterr] |= bit(r.tx);  // underrun: the old value again
+    if (bank_[reg("SHIFTSTAT")] & bit(r.tx)) bank_[reg("SHIFTERR")] |= bit(r.tx);  // underrun: the old value again
     tx_word_ = static_cast<std::uint8_t>(buffers_[static_cast<std::size_t>(r.tx)]);
-    bank_[kShiftstat] |= bit(r.tx);
+    bank_[reg("SHIFTSTAT")] |= bit(r.tx);
   }
   flags_changed_();
 
@@ -229,8 +230,8 @@ std::uint64_t FlexioI2cMaster::edge_after(Cycles cycle) const { return clock_.cl
 
 void FlexioI2cMaster::end_of_run() {
   running_ = false;
-  bank_[kTimstat] |= bit(run_roles_.scl_timer);
-  if (field(bank_[kTimcfg + run_roles_.scl_timer], FLEXIO_TIMCFG_TSTOP_MASK) >= kTstopOnDisable) release_bus();
+  bank_[reg("TIMSTAT")] |= bit(run_roles_.scl_timer);
+  if (field(bank_[reg("TIMCFG") + run_roles_.scl_timer], FLEXIO_TIMCFG_TSTOP_MASK) >= kTstopOnDisable) release_bus();
   flags_changed_();
   maybe_start();
 }

@@ -59,18 +59,12 @@ inline constexpr auto kRegisters = register_table({
     four("SHIFTBUFHWS", 0x700, 0xFFFFFFFFu),
     four("SHIFTBUFNIS", 0x780, 0xFFFFFFFFu),
 });
-inline constexpr int kCtrl = index_of(kRegisters, "CTRL"), kPin = index_of(kRegisters, "PIN"),
-                     kShiftstat = index_of(kRegisters, "SHIFTSTAT"), kShifterr = index_of(kRegisters, "SHIFTERR"),
-                     kTimstat = index_of(kRegisters, "TIMSTAT"), kShiftsien = index_of(kRegisters, "SHIFTSIEN"),
-                     kShifteien = index_of(kRegisters, "SHIFTEIEN"), kTimien = index_of(kRegisters, "TIMIEN"),
-                     kShiftctl = index_of(kRegisters, "SHIFTCTL"), kShiftcfg = index_of(kRegisters, "SHIFTCFG"),
-                     kTimctl = index_of(kRegisters, "TIMCTL"), kTimcfg = index_of(kRegisters, "TIMCFG"),
-                     kTimcmp = index_of(kRegisters, "TIMCMP");
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
 // The buffer's views by number, as `kViews` lists them.
-inline constexpr int kViewIndices[kViews] = {index_of(kRegisters, "SHIFTBUF"),    index_of(kRegisters, "SHIFTBUFBIS"),
-                                             index_of(kRegisters, "SHIFTBUFBYS"), index_of(kRegisters, "SHIFTBUFBBS"),
-                                             index_of(kRegisters, "SHIFTBUFNBS"), index_of(kRegisters, "SHIFTBUFHWS"),
-                                             index_of(kRegisters, "SHIFTBUFNIS")};
+inline constexpr int kViewIndices[kViews] = {reg("SHIFTBUF"),    reg("SHIFTBUFBIS"), reg("SHIFTBUFBYS"),
+                                             reg("SHIFTBUFBBS"), reg("SHIFTBUFNBS"), reg("SHIFTBUFHWS"),
+                                             reg("SHIFTBUFNIS")};
 
 inline constexpr std::uint32_t kFlexen = FLEXIO_CTRL_FLEXEN_MASK, kSwrst = FLEXIO_CTRL_SWRST_MASK;
 // Field values: the shifter modes.

@@ -52,12 +52,8 @@ constexpr auto kRegisters = register_table({
     {"STAT", 0x1B0, 0x95000000u, 0},  // PRESENT, both FIFOs empty, and the reserved bit 24
     {"THRES", 0x200, LCDIF_THRES_FASTCLOCK(0x100) | LCDIF_THRES_PANIC(0xF)},
 });
-constexpr int kCtrl = index_of(kRegisters, "CTRL"), kCtrl1 = index_of(kRegisters, "CTRL1"),
-              kTransferCount = index_of(kRegisters, "TRANSFER_COUNT"), kCurBuf = index_of(kRegisters, "CUR_BUF"),
-              kNextBuf = index_of(kRegisters, "NEXT_BUF"), kVdctrl0 = index_of(kRegisters, "VDCTRL0"),
-              kVdctrl1 = index_of(kRegisters, "VDCTRL1"), kVdctrl2 = index_of(kRegisters, "VDCTRL2"),
-              kVdctrl3 = index_of(kRegisters, "VDCTRL3"), kVdctrl4 = index_of(kRegisters, "VDCTRL4"),
-              kBmErrorStat = index_of(kRegisters, "BM_ERROR_STAT");
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
 
 // One field of the controller's set-up against what the panel (or this model) needs.
 struct Need {
@@ -70,35 +66,32 @@ struct Need {
 
 constexpr LcdPanel::Timing kH = LcdPanel::kHorizontal, kV = LcdPanel::kVertical;
 constexpr Need kNeeds[] = {
-    {kCtrl, "LCD_DATABUS_WIDTH", LCDIF_CTRL_LCD_DATABUS_WIDTH_MASK, 0, "16 bits: the panel has 16 data lines"},
-    {kCtrl, "WORD_LENGTH", LCDIF_CTRL_WORD_LENGTH_MASK, 3, "24-bit pixels, the only input this model fetches"},
-    {kCtrl1, "BYTE_PACKING_FORMAT", LCDIF_CTRL1_BYTE_PACKING_FORMAT_MASK, 7, "the low three bytes of each word"},
-    {kVdctrl0, "ENABLE_PRESENT", LCDIF_VDCTRL0_ENABLE_PRESENT_MASK, 1, "the panel needs a data-enable signal"},
-    {kVdctrl0, "VSYNC_POL", LCDIF_VDCTRL0_VSYNC_POL_MASK, 0, "VSYNC active low"},
-    {kVdctrl0, "HSYNC_POL", LCDIF_VDCTRL0_HSYNC_POL_MASK, 0, "HSYNC active low"},
-    {kVdctrl0, "DOTCLK_POL", LCDIF_VDCTRL0_DOTCLK_POL_MASK, 1, "data driven on the rising dot-clock edge"},
-    {kVdctrl0, "ENABLE_POL", LCDIF_VDCTRL0_ENABLE_POL_MASK, 1, "data enable active high"},
-    {kVdctrl0, "VSYNC_PERIOD_UNIT", LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK, 1, "vertical timing in lines"},
-    {kVdctrl0, "VSYNC_PULSE_WIDTH_UNIT", LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_UNIT_MASK, 1,
+    {reg("CTRL"), "LCD_DATABUS_WIDTH", LCDIF_CTRL_LCD_DATABUS_WIDTH_MASK, 0, "16 bits: the panel has 16 data lines"},
+    {reg("CTRL"), "WORD_LENGTH", LCDIF_CTRL_WORD_LENGTH_MASK, 3, "24-bit pixels, the only input this model fetches"},
+    {reg("CTRL1"), "BYTE_PACKING_FORMAT", LCDIF_CTRL1_BYTE_PACKING_FORMAT_MASK, 7, "the low three bytes of each word"},
+    {reg("VDCTRL0"), "ENABLE_PRESENT", LCDIF_VDCTRL0_ENABLE_PRESENT_MASK, 1, "the panel needs a data-enable signal"},
+    {reg("VDCTRL0"), "VSYNC_POL", LCDIF_VDCTRL0_VSYNC_POL_MASK, 0, "VSYNC active low"},
+    {reg("VDCTRL0"), "HSYNC_POL", LCDIF_VDCTRL0_HSYNC_POL_MASK, 0, "HSYNC active low"},
+    {reg("VDCTRL0"), "DOTCLK_POL", LCDIF_VDCTRL0_DOTCLK_POL_MASK, 1, "data driven on the rising dot-clock edge"},
+    {reg("VDCTRL0"), "ENABLE_POL", LCDIF_VDCTRL0_ENABLE_POL_MASK, 1, "data enable active high"},
+    {reg("VDCTRL0"), "VSYNC_PERIOD_UNIT", LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK, 1, "vertical timing in lines"},
+    {reg("VDCTRL0"), "VSYNC_PULSE_WIDTH_UNIT", LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_UNIT_MASK, 1,
      "the VSYNC pulse in lines"},
-    {kVdctrl0, "VSYNC_PULSE_WIDTH", LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_MASK, std::uint32_t(kV.sync),
+    {reg("VDCTRL0"), "VSYNC_PULSE_WIDTH", LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_MASK, std::uint32_t(kV.sync),
      "the VSYNC pulse, lines"},
-    {kVdctrl1, "VSYNC_PERIOD", LCDIF_VDCTRL1_VSYNC_PERIOD_MASK, std::uint32_t(kV.total()), "lines a frame"},
-    {kVdctrl2, "HSYNC_PULSE_WIDTH", LCDIF_VDCTRL2_HSYNC_PULSE_WIDTH_MASK, std::uint32_t(kH.sync),
+    {reg("VDCTRL1"), "VSYNC_PERIOD", LCDIF_VDCTRL1_VSYNC_PERIOD_MASK, std::uint32_t(kV.total()), "lines a frame"},
+    {reg("VDCTRL2"), "HSYNC_PULSE_WIDTH", LCDIF_VDCTRL2_HSYNC_PULSE_WIDTH_MASK, std::uint32_t(kH.sync),
      "the HSYNC pulse, pixel clocks"},
-    {kVdctrl2, "HSYNC_PERIOD", LCDIF_VDCTRL2_HSYNC_PERIOD_MASK, std::uint32_t(kH.total()),
-     "pixel clocks a line"},
-    {kVdctrl3, "HORIZONTAL_WAIT_CNT", LCDIF_VDCTRL3_HORIZONTAL_WAIT_CNT_MASK,
+    {reg("VDCTRL2"), "HSYNC_PERIOD", LCDIF_VDCTRL2_HSYNC_PERIOD_MASK, std::uint32_t(kH.total()), "pixel clocks a line"},
+    {reg("VDCTRL3"), "HORIZONTAL_WAIT_CNT", LCDIF_VDCTRL3_HORIZONTAL_WAIT_CNT_MASK,
      std::uint32_t(kH.sync + kH.back_porch), "HSYNC pulse and back porch, pixel clocks"},
-    {kVdctrl3, "VERTICAL_WAIT_CNT", LCDIF_VDCTRL3_VERTICAL_WAIT_CNT_MASK,
-     std::uint32_t(kV.sync + kV.back_porch), "VSYNC pulse and back porch, lines"},
-    {kVdctrl4, "SYNC_SIGNALS_ON", LCDIF_VDCTRL4_SYNC_SIGNALS_ON_MASK, 1, "the panel needs HSYNC and VSYNC"},
-    {kVdctrl4, "DOTCLK_H_VALID_DATA_CNT", LCDIF_VDCTRL4_DOTCLK_H_VALID_DATA_CNT_MASK,
-     std::uint32_t(kH.active), "active pixels a line"},
-    {kTransferCount, "H_COUNT", LCDIF_TRANSFER_COUNT_H_COUNT_MASK, std::uint32_t(kH.active),
-     "pixels a line"},
-    {kTransferCount, "V_COUNT", LCDIF_TRANSFER_COUNT_V_COUNT_MASK, std::uint32_t(kV.active),
-     "lines a frame"},
+    {reg("VDCTRL3"), "VERTICAL_WAIT_CNT", LCDIF_VDCTRL3_VERTICAL_WAIT_CNT_MASK, std::uint32_t(kV.sync + kV.back_porch),
+     "VSYNC pulse and back porch, lines"},
+    {reg("VDCTRL4"), "SYNC_SIGNALS_ON", LCDIF_VDCTRL4_SYNC_SIGNALS_ON_MASK, 1, "the panel needs HSYNC and VSYNC"},
+    {reg("VDCTRL4"), "DOTCLK_H_VALID_DATA_CNT", LCDIF_VDCTRL4_DOTCLK_H_VALID_DATA_CNT_MASK, std::uint32_t(kH.active),
+     "active pixels a line"},
+    {reg("TRANSFER_COUNT"), "H_COUNT", LCDIF_TRANSFER_COUNT_H_COUNT_MASK, std::uint32_t(kH.active), "pixels a line"},
+    {reg("TRANSFER_COUNT"), "V_COUNT", LCDIF_TRANSFER_COUNT_V_COUNT_MASK, std::uint32_t(kV.active), "lines a frame"},
 };
 
 // One line of words as the panel shows it: copied as a block, then the bits that cross the data
@@ -198,7 +191,7 @@ LcdifModel::LcdifModel(Machine& machine, const CcmModel& ccm)
 }
 
 bool LcdifModel::enabled() const {
-  const std::uint32_t ctrl = bank_[kCtrl];
+  const std::uint32_t ctrl = bank_[reg("CTRL")];
   return (ctrl & (kRun | kDotclkMode | kMaster | kSftrst | kClkgate)) == (kRun | kDotclkMode | kMaster);
 }
 
@@ -207,10 +200,10 @@ bool LcdifModel::gates_open() const {
 }
 
 LcdifModel::Moments LcdifModel::moments() const {
-  const std::uint32_t count = bank_[kTransferCount], vd3 = bank_[kVdctrl3];
-  const std::uint64_t line = field(bank_[kVdctrl2], LCDIF_VDCTRL2_HSYNC_PERIOD_MASK);
-  const std::uint64_t unit = (bank_[kVdctrl0] & LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK) != 0 ? line : 1;
-  const std::uint64_t end = field(bank_[kVdctrl1], LCDIF_VDCTRL1_VSYNC_PERIOD_MASK) * unit;
+  const std::uint32_t count = bank_[reg("TRANSFER_COUNT")], vd3 = bank_[reg("VDCTRL3")];
+  const std::uint64_t line = field(bank_[reg("VDCTRL2")], LCDIF_VDCTRL2_HSYNC_PERIOD_MASK);
+  const std::uint64_t unit = (bank_[reg("VDCTRL0")] & LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK) != 0 ? line : 1;
+  const std::uint64_t end = field(bank_[reg("VDCTRL1")], LCDIF_VDCTRL1_VSYNC_PERIOD_MASK) * unit;
   const std::uint64_t lines = std::max(field(count, LCDIF_TRANSFER_COUNT_V_COUNT_MASK), 1u);
   const std::uint64_t first = field(vd3, LCDIF_VDCTRL3_VERTICAL_WAIT_CNT_MASK) * unit +
                               field(vd3, LCDIF_VDCTRL3_HORIZONTAL_WAIT_CNT_MASK);
@@ -239,15 +232,15 @@ void LcdifModel::check_panel_signal() {
 }
 
 void LcdifModel::written(int index, std::uint32_t before, std::uint32_t) {
-  if (index != kCtrl) {
-    if (bank_[kCtrl] & kSftrst) {
+  if (index != reg("CTRL")) {
+    if (bank_[reg("CTRL")] & kSftrst) {
       bank_[index] = before;  // held in reset
       return;
     }
-    if (index == kCtrl1) update_line();
+    if (index == reg("CTRL1")) update_line();
     return;
   }
-  if ((bank_[kCtrl] & kSftrst) && !(before & kSftrst)) {
+  if ((bank_[reg("CTRL")] & kSftrst) && !(before & kSftrst)) {
     bank_.reset();
     update_line();
   }
@@ -285,7 +278,7 @@ void LcdifModel::begin_frame() {
     schedule(frame_.end, &LcdifModel::end_frame);
     return;
   }
-  bank_[kCtrl1] |= kVsyncEdgeIrq;
+  bank_[reg("CTRL1")] |= kVsyncEdgeIrq;
   update_line();
   check_panel_signal();
   schedule(frame_.first_pixel, &LcdifModel::first_pixel);
@@ -297,20 +290,20 @@ void LcdifModel::schedule(std::uint64_t clocks, void (LcdifModel::*step)()) {
 }
 
 void LcdifModel::first_pixel() {
-  const std::uint32_t address = bank_[kCurBuf];
+  const std::uint32_t address = bank_[reg("CUR_BUF")];
   frame_words_ = memory_ ? memory_(address, kFrameBytes) : nullptr;
   if (frame_words_ == nullptr) {
-    bank_[kBmErrorStat] = address;
-    bank_[kCtrl1] |= kBmErrorIrq | kUnderflowIrq;
+    bank_[reg("BM_ERROR_STAT")] = address;
+    bank_[reg("CTRL1")] |= kBmErrorIrq | kUnderflowIrq;
     update_line();
   }
   schedule(frame_.last_pixel, &LcdifModel::last_pixel);
 }
 
 void LcdifModel::last_pixel() {
-  const std::uint32_t address = bank_[kCurBuf];
-  bank_[kCurBuf] = bank_[kNextBuf];
-  bank_[kCtrl1] |= kFrameDoneIrq;
+  const std::uint32_t address = bank_[reg("CUR_BUF")];
+  bank_[reg("CUR_BUF")] = bank_[reg("NEXT_BUF")];
+  bank_[reg("CTRL1")] |= kFrameDoneIrq;
   update_line();
   panel_.scan(address, frame_words_, now());
   schedule(frame_.end, &LcdifModel::end_frame);
@@ -322,7 +315,7 @@ void LcdifModel::end_frame() {
 }
 
 void LcdifModel::update_line() {
-  const std::uint32_t ctrl1 = bank_[kCtrl1];
+  const std::uint32_t ctrl1 = bank_[reg("CTRL1")];
   const bool high = std::any_of(std::begin(kInterrupts), std::end(kInterrupts), [ctrl1](const Interrupt& i) {
     return (ctrl1 & i.flag) != 0 && (ctrl1 & i.enable) != 0;
   });

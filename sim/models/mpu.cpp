@@ -24,13 +24,13 @@ constexpr auto kRegisters = register_table({
     {"RBAR_A3", 0x24, 0, 0},
     {"RASR_A3", 0x28, 0, 0},
 });
-constexpr int kCtrl = index_of(kRegisters, "CTRL"), kRnr = index_of(kRegisters, "RNR"),
-              kRbar = index_of(kRegisters, "RBAR");
-static_assert(index_of(kRegisters, "RASR_A3") == kRbar + 7);  // RBAR and RASR alternate
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
+static_assert(reg("RASR_A3") == reg("RBAR") + 7);  // RBAR and RASR alternate
 
 constexpr unsigned kDefaultRegionBits = 29;  // the default map's eight regions of 512 MB
 
-bool is_rbar(int index) { return (index - kRbar) % 2 == 0; }
+bool is_rbar(int index) { return (index - reg("RBAR")) % 2 == 0; }
 
 std::uint64_t region_size(std::uint32_t rasr) { return std::uint64_t{1} << (field(rasr, MPU_RASR_SIZE_Msk) + 1); }
 
@@ -57,21 +57,21 @@ MemoryAttributes device(bool shareable, bool xn) {
 
 MpuModel::MpuModel(Machine& machine) : BankModel(machine, kRegisters) {}
 
-std::uint32_t MpuModel::ctrl() const { return bank_[kCtrl]; }
+std::uint32_t MpuModel::ctrl() const { return bank_[reg("CTRL")]; }
 
 std::uint32_t MpuModel::value_of(int index) const {
-  if (index < kRbar) return bank_[index];
-  const std::uint32_t rnr = bank_[kRnr];
+  if (index < reg("RBAR")) return bank_[index];
+  const std::uint32_t rnr = bank_[reg("RNR")];
   return is_rbar(index) ? regions_[rnr].rbar | rnr : regions_[rnr].rasr;
 }
 
 void MpuModel::written(int index, std::uint32_t, std::uint32_t value) {
-  if (index < kRbar) return;
+  if (index < reg("RBAR")) return;
   if (is_rbar(index)) {
-    if (value & MPU_RBAR_VALID_Msk) bank_[kRnr] = value & MPU_RBAR_REGION_Msk;  // VALID selects the region
-    regions_[bank_[kRnr]].rbar = value & MPU_RBAR_ADDR_Msk;
+    if (value & MPU_RBAR_VALID_Msk) bank_[reg("RNR")] = value & MPU_RBAR_REGION_Msk;  // VALID selects the region
+    regions_[bank_[reg("RNR")]].rbar = value & MPU_RBAR_ADDR_Msk;
   } else {
-    regions_[bank_[kRnr]].rasr = value & kRasrBits;
+    regions_[bank_[reg("RNR")]].rasr = value & kRasrBits;
   }
 }
 
@@ -108,7 +108,7 @@ MemoryAttributes MpuModel::default_map(std::uint32_t address) {
 
 MemoryAttributes MpuModel::attributes(std::uint32_t address, bool privileged,
                                       bool handler_at_negative_priority) const {
-  const std::uint32_t ctrl = bank_[kCtrl];
+  const std::uint32_t ctrl = bank_[reg("CTRL")];
   const bool bypass = (ctrl & MPU_CTRL_ENABLE_Msk) == 0 ||
                       (handler_at_negative_priority && (ctrl & MPU_CTRL_HFNMIENA_Msk) == 0) ||
                       address >= 0xE0000000u;

@@ -80,24 +80,16 @@ constexpr auto kRegisters = register_table({
     {"AHBSCR", 0x2A0},
     {"ABFSR", 0x2A8, 0, kAll, W1C},
 });
-constexpr int kIcsr = index_of(kRegisters, "ICSR"), kVtor = index_of(kRegisters, "VTOR"),
-              kAircr = index_of(kRegisters, "AIRCR"), kCcr = index_of(kRegisters, "CCR"),
-              kShpr1 = index_of(kRegisters, "SHPR1"), kShpr2 = index_of(kRegisters, "SHPR2"),
-              kShpr3 = index_of(kRegisters, "SHPR3"), kShcsr = index_of(kRegisters, "SHCSR"),
-              kCcsidr = index_of(kRegisters, "CCSIDR"), kCsselr = index_of(kRegisters, "CSSELR"),
-              kCpacr = index_of(kRegisters, "CPACR"), kStir = index_of(kRegisters, "STIR"),
-              kIciallu = index_of(kRegisters, "ICIALLU"), kIcimvau = index_of(kRegisters, "ICIMVAU"),
-              kDcimvac = index_of(kRegisters, "DCIMVAC"), kDcisw = index_of(kRegisters, "DCISW"),
-              kDccmvau = index_of(kRegisters, "DCCMVAU"), kDccmvac = index_of(kRegisters, "DCCMVAC"),
-              kDccsw = index_of(kRegisters, "DCCSW"), kDccimvac = index_of(kRegisters, "DCCIMVAC"),
-              kDccisw = index_of(kRegisters, "DCCISW"), kBpiall = index_of(kRegisters, "BPIALL");
-static_assert(kShpr3 == kShpr1 + 2 && kBpiall == kIciallu + 9);  // priorities by number; the write-only run
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
+// SHPR1..3 by number, and the run of write-only registers.
+static_assert(reg("SHPR3") == reg("SHPR1") + 2 && reg("BPIALL") == reg("ICIALLU") + 9);
 
-bool write_only(int index) { return index == kStir || (index >= kIciallu && index <= kBpiall); }
+bool write_only(int index) { return index == reg("STIR") || (index >= reg("ICIALLU") && index <= reg("BPIALL")); }
 
 // The exception whose priority is byte `byte` of SHPR1..3, or 0 where the byte is reserved.
 int shpr_exception(int index, unsigned byte) {
-  const int exception = 4 + 4 * (index - kShpr1) + static_cast<int>(byte);
+  const int exception = 4 + 4 * (index - reg("SHPR1")) + static_cast<int>(byte);
   const bool has_byte = exception == kMemManage || exception == kBusFault || exception == kUsageFault ||
                         exception == kSvCall || exception == kDebugMonitor || exception == kPendSv ||
                         exception == kSysTick;
@@ -108,16 +100,16 @@ int shpr_exception(int index, unsigned byte) {
 
 ScbModel::ScbModel(Machine& machine) : BankModel(machine, kRegisters) {}
 
-bool ScbModel::icache_enabled() const { return (bank_[kCcr] & SCB_CCR_IC_Msk) != 0; }
-bool ScbModel::dcache_enabled() const { return (bank_[kCcr] & SCB_CCR_DC_Msk) != 0; }
-std::uint32_t ScbModel::cpacr() const { return bank_[kCpacr]; }
-std::uint32_t ScbModel::shcsr_enables() const { return bank_[kShcsr] & kShcsrEnables; }
+bool ScbModel::icache_enabled() const { return (bank_[reg("CCR")] & SCB_CCR_IC_Msk) != 0; }
+bool ScbModel::dcache_enabled() const { return (bank_[reg("CCR")] & SCB_CCR_DC_Msk) != 0; }
+std::uint32_t ScbModel::cpacr() const { return bank_[reg("CPACR")]; }
+std::uint32_t ScbModel::shcsr_enables() const { return bank_[reg("SHCSR")] & kShcsrEnables; }
 
 void ScbModel::reading(int index) {
   const Cpu& c = cpu();
   std::uint32_t& value = bank_[index];
   switch (index) {
-    case kIcsr: {
+    case reg("ICSR"): {
       value = static_cast<std::uint32_t>(c.active_exception()) & SCB_ICSR_VECTACTIVE_Msk;
       value |= (static_cast<std::uint32_t>(c.highest_pending()) << SCB_ICSR_VECTPENDING_Pos) & SCB_ICSR_VECTPENDING_Msk;
       for (int irq = 0; irq < kIrqCount; ++irq) {
@@ -131,20 +123,20 @@ void ScbModel::reading(int index) {
       if (c.pending(kNmi)) value |= SCB_ICSR_NMIPENDSET_Msk;
       break;
     }
-    case kVtor: value = c.vtor(); break;
-    case kAircr:
+    case reg("VTOR"): value = c.vtor(); break;
+    case reg("AIRCR"):
       value = SCB_AIRCR_VECTKEYSTAT_VALUE << SCB_AIRCR_VECTKEY_Pos | c.prigroup() << SCB_AIRCR_PRIGROUP_Pos;
       break;
-    case kShpr1:
-    case kShpr2:
-    case kShpr3:
+    case reg("SHPR1"):
+    case reg("SHPR2"):
+    case reg("SHPR3"):
       value = 0;
       for (unsigned byte = 0; byte < 4; ++byte) {
         const int exception = shpr_exception(index, byte);
         if (exception != 0) value |= static_cast<std::uint32_t>(c.priority(exception)) << (8 * byte);
       }
       break;
-    case kShcsr: {
+    case reg("SHCSR"): {
       value &= kShcsrEnables;
       const struct {
         int exception;
@@ -162,7 +154,7 @@ void ScbModel::reading(int index) {
       if (c.pending(kSvCall)) value |= SCB_SHCSR_SVCALLPENDED_Msk;
       break;
     }
-    case kCcsidr: value = (bank_[kCsselr] & SCB_CSSELR_IND_Msk) != 0 ? kICacheCcsidr : kDCacheCcsidr; break;
+    case reg("CCSIDR"): value = (bank_[reg("CSSELR")] & SCB_CSSELR_IND_Msk) != 0 ? kICacheCcsidr : kDCacheCcsidr; break;
     default:
       if (write_only(index)) {
         const std::uint32_t address = kBase + bank_.offset(index);
@@ -174,45 +166,45 @@ void ScbModel::reading(int index) {
 void ScbModel::written(int index, std::uint32_t before, std::uint32_t value) {
   Cpu& c = cpu();
   switch (index) {
-    case kIcsr:
+    case reg("ICSR"):
       if (value & SCB_ICSR_PENDSVSET_Msk) c.set_pending(kPendSv);
       if (value & SCB_ICSR_PENDSVCLR_Msk) c.clear_pending(kPendSv);
       if (value & SCB_ICSR_PENDSTSET_Msk) c.set_pending(kSysTick);
       if (value & SCB_ICSR_PENDSTCLR_Msk) c.clear_pending(kSysTick);
       if (value & SCB_ICSR_NMIPENDSET_Msk) c.set_pending(kNmi);
       break;
-    case kVtor: c.set_vtor(value); break;
-    case kAircr:
+    case reg("VTOR"): c.set_vtor(value); break;
+    case reg("AIRCR"):
       if (field(value, SCB_AIRCR_VECTKEY_Msk) != SCB_AIRCR_VECTKEY_VALUE) break;  // without the key: ignored
       c.set_prigroup(field(value, SCB_AIRCR_PRIGROUP_Msk));
       if (value & SCB_AIRCR_SYSRESETREQ_Msk) machine().fault("system reset requested through AIRCR.SYSRESETREQ");
       break;
-    case kShpr1:
-    case kShpr2:
-    case kShpr3:
+    case reg("SHPR1"):
+    case reg("SHPR2"):
+    case reg("SHPR3"):
       for (unsigned byte = 0; byte < 4; ++byte) {
         const int exception = shpr_exception(index, byte);
         if (exception != 0) c.set_priority(exception, static_cast<std::uint8_t>(value >> (8 * byte)));
       }
       break;
-    case kCcr: caches_switched(before); break;
-    case kStir: c.set_pending(kFirstIrq + static_cast<int>(value & SCB_STIR_INTID_Msk)); break;
-    case kIciallu: record(CacheOp::Iciallu, value); break;
-    case kIcimvau: record(CacheOp::Icimvau, value); break;
-    case kDcimvac: record(CacheOp::Dcimvac, value); break;
-    case kDcisw: set_way(CacheOp::Dcisw, value); break;
-    case kDccmvau: record(CacheOp::Dccmvau, value); break;
-    case kDccmvac: record(CacheOp::Dccmvac, value); break;
-    case kDccsw: set_way(CacheOp::Dccsw, value); break;
-    case kDccimvac: record(CacheOp::Dccimvac, value); break;
-    case kDccisw: set_way(CacheOp::Dccisw, value); break;
-    case kBpiall: record(CacheOp::Bpiall, value); break;
+    case reg("CCR"): caches_switched(before); break;
+    case reg("STIR"): c.set_pending(kFirstIrq + static_cast<int>(value & SCB_STIR_INTID_Msk)); break;
+    case reg("ICIALLU"): record(CacheOp::Iciallu, value); break;
+    case reg("ICIMVAU"): record(CacheOp::Icimvau, value); break;
+    case reg("DCIMVAC"): record(CacheOp::Dcimvac, value); break;
+    case reg("DCISW"): set_way(CacheOp::Dcisw, value); break;
+    case reg("DCCMVAU"): record(CacheOp::Dccmvau, value); break;
+    case reg("DCCMVAC"): record(CacheOp::Dccmvac, value); break;
+    case reg("DCCSW"): set_way(CacheOp::Dccsw, value); break;
+    case reg("DCCIMVAC"): record(CacheOp::Dccimvac, value); break;
+    case reg("DCCISW"): set_way(CacheOp::Dccisw, value); break;
+    case reg("BPIALL"): record(CacheOp::Bpiall, value); break;
     default: break;
   }
 }
 
 void ScbModel::caches_switched(std::uint32_t before) {
-  const std::uint32_t ccr = bank_[kCcr];
+  const std::uint32_t ccr = bank_[reg("CCR")];
   if ((before ^ ccr) & SCB_CCR_IC_Msk) record((ccr & SCB_CCR_IC_Msk) ? CacheOp::ICacheOn : CacheOp::ICacheOff, ccr);
   if ((before ^ ccr) & SCB_CCR_DC_Msk) {
     record((ccr & SCB_CCR_DC_Msk) ? CacheOp::DCacheOn : CacheOp::DCacheOff, ccr);

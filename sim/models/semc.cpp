@@ -62,13 +62,9 @@ constexpr auto kRegisters = register_table({
     {"IPRXDAT", 0x0B0, 0, 0},
     {.name = "STS", .offset = 0x0C0, .writable = 0, .count = 16},
 });
-constexpr int kMcr = index_of(kRegisters, "MCR"), kBr0 = index_of(kRegisters, "BR0"),
-              kInten = index_of(kRegisters, "INTEN"), kIntr = index_of(kRegisters, "INTR"),
-              kSdramcr0 = index_of(kRegisters, "SDRAMCR0"), kSdramcr1 = index_of(kRegisters, "SDRAMCR1"),
-              kSdramcr2 = index_of(kRegisters, "SDRAMCR2"), kSdramcr3 = index_of(kRegisters, "SDRAMCR3"),
-              kIpcr0 = index_of(kRegisters, "IPCR0"), kIpcmd = index_of(kRegisters, "IPCMD"),
-              kIptxdat = index_of(kRegisters, "IPTXDAT"), kSts0 = index_of(kRegisters, "STS");
-static_assert(index_of(kRegisters, "BR3") == kBr0 + 3);  // chip selects 0..3 by number
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
+static_assert(reg("BR3") == reg("BR0") + 3);  // chip selects 0..3 by number
 
 unsigned burst_of_sdramcr0(std::uint32_t code) { return code >= 3 ? 8 : 1u << code; }
 unsigned cas_of_sdramcr0(std::uint32_t code) { return code < 2 ? 1 : code; }
@@ -81,16 +77,16 @@ SemcModel::SemcModel(Machine& machine) : BankModel(machine, kRegisters) { cpu().
 SemcModel::~SemcModel() { machine().scheduler().cancel(running_); }
 
 std::uint32_t SemcModel::value_of(int index) const {
-  if (index == kSts0) return running_ == 0 ? SEMC_STS0_IDLE_MASK : 0u;
+  if (index == reg("STS")) return running_ == 0 ? SEMC_STS0_IDLE_MASK : 0u;
   return bank_[index];
 }
 
 void SemcModel::written(int index, std::uint32_t, std::uint32_t value) {
-  if (index == kMcr && (value & kMcrSwrst)) {
+  if (index == reg("MCR") && (value & kMcrSwrst)) {
     software_reset();
     return;
   }
-  if (index == kIpcmd) issue(value);
+  if (index == reg("IPCMD")) issue(value);
   update_line();
   update_sdram();
 }
@@ -108,7 +104,7 @@ void SemcModel::software_reset() {
 
 int SemcModel::chip_select_of(std::uint32_t address) const {
   for (int cs = 0; cs < 4; ++cs) {
-    const std::uint32_t br = bank_[kBr0 + cs];
+    const std::uint32_t br = bank_[reg("BR0") + cs];
     if ((br & SEMC_BR_VLD_MASK) == 0) continue;
     const std::uint32_t ms = field(br, SEMC_BR_MS_MASK);
     const std::uint64_t size = ms >= 20 ? (std::uint64_t{1} << 32) : (std::uint64_t{4096} << ms);
@@ -118,8 +114,8 @@ int SemcModel::chip_select_of(std::uint32_t address) const {
 }
 
 void SemcModel::issue(std::uint32_t ipcmd) {
-  IpCommand command{now(), static_cast<std::uint16_t>(field(ipcmd, SEMC_IPCMD_CMD_MASK)), bank_[kIpcr0],
-                    bank_[kIptxdat], IpResult::Done};
+  IpCommand command{now(), static_cast<std::uint16_t>(field(ipcmd, SEMC_IPCMD_CMD_MASK)), bank_[reg("IPCR0")],
+                    bank_[reg("IPTXDAT")], IpResult::Done};
   if (field(ipcmd, SEMC_IPCMD_KEY_MASK) != SEMC_IPCMD_KEY_VALUE) {
     command.result = IpResult::IgnoredWithoutKey;
     commands_.push_back(command);
@@ -128,7 +124,7 @@ void SemcModel::issue(std::uint32_t ipcmd) {
   if (running_ != 0) {
     command.result = IpResult::Error;
     commands_.push_back(command);
-    bank_[kIntr] |= kIpCmdErr;
+    bank_[reg("INTR")] |= kIpCmdErr;
     return;
   }
   const bool injected = fail_countdown_ == 0;
@@ -139,7 +135,7 @@ void SemcModel::issue(std::uint32_t ipcmd) {
     return;
   }
   const bool sdram_command = command.command >= kRead && command.command <= kPrechargeAll;
-  if (injected || (bank_[kMcr] & kMcrMdis) || !sdram_command || chip_select_of(command.address) < 0) {
+  if (injected || (bank_[reg("MCR")] & kMcrMdis) || !sdram_command || chip_select_of(command.address) < 0) {
     command.result = IpResult::Error;
   }
   commands_.push_back(command);
@@ -148,7 +144,7 @@ void SemcModel::issue(std::uint32_t ipcmd) {
 
 void SemcModel::complete(const IpCommand& command) {
   running_ = 0;
-  bank_[kIntr] |= kIpCmdDone | (command.result == IpResult::Error ? kIpCmdErr : 0u);
+  bank_[reg("INTR")] |= kIpCmdDone | (command.result == IpResult::Error ? kIpCmdErr : 0u);
   if (command.result == IpResult::Done && chip_select_of(command.address) == 0 && !initialised_) {
     switch (command.command) {
       case kPrechargeAll:
@@ -171,15 +167,15 @@ void SemcModel::complete(const IpCommand& command) {
   update_sdram();
 }
 
-void SemcModel::update_line() { cpu().set_irq_line(kIrq, (bank_[kIntr] & bank_[kInten] & kIntrBits) != 0); }
+void SemcModel::update_line() { cpu().set_irq_line(kIrq, (bank_[reg("INTR")] & bank_[reg("INTEN")] & kIntrBits) != 0); }
 
 std::string SemcModel::sdram_unusable_reason() const {
   if (!initialised_) {
     return "the SDRAM has not seen its initialisation (precharge-all, two auto-refreshes, mode-register set on "
            "chip select 0)";
   }
-  if (bank_[kMcr] & kMcrMdis) return "the SEMC is disabled (MCR.MDIS)";
-  const std::uint32_t br0 = bank_[kBr0];
+  if (bank_[reg("MCR")] & kMcrMdis) return "the SEMC is disabled (MCR.MDIS)";
+  const std::uint32_t br0 = bank_[reg("BR0")];
   if ((br0 & SEMC_BR_VLD_MASK) == 0 || (br0 & SEMC_BR_BA_MASK) != kSdramBase ||
       field(br0, SEMC_BR_MS_MASK) != kSdramMs) {
     return "chip select 0 does not map 32 MB at 0x80000000 (BR0 " + hex32(br0) + ")";
@@ -208,7 +204,8 @@ void SemcModel::update_sdram() {
 }
 
 SemcModel::SdramTimings SemcModel::sdram_timings() const {
-  const std::uint32_t cr0 = bank_[kSdramcr0], cr1 = bank_[kSdramcr1], cr2 = bank_[kSdramcr2], cr3 = bank_[kSdramcr3];
+  const std::uint32_t cr0 = bank_[reg("SDRAMCR0")], cr1 = bank_[reg("SDRAMCR1")], cr2 = bank_[reg("SDRAMCR2")],
+                      cr3 = bank_[reg("SDRAMCR3")];
   SdramTimings t{};
   t.port_bits = (cr0 & SEMC_SDRAMCR0_PS_MASK) ? 16 : 8;
   t.burst_length = burst_of_sdramcr0(field(cr0, SEMC_SDRAMCR0_BL_MASK));

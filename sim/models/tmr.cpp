@@ -41,20 +41,14 @@ constexpr auto kRegisters = register_table({
     channels("DMA", 0x18, TMR_DMA_IEFDE_MASK | TMR_DMA_CMPLD1DE_MASK | TMR_DMA_CMPLD2DE_MASK),
     {.name = "ENBL", .offset = 0x1E, .reset = TMR_ENBL_ENBL_MASK, .writable = TMR_ENBL_ENBL_MASK, .width = 16},
 });
-// A channel's register is its array's first index plus the channel.
-constexpr int kComp1 = index_of(kRegisters, "COMP1"), kComp2 = index_of(kRegisters, "COMP2"),
-              kLoad = index_of(kRegisters, "LOAD"), kHold = index_of(kRegisters, "HOLD"),
-              kCntr = index_of(kRegisters, "CNTR"), kCtrl = index_of(kRegisters, "CTRL"),
-              kSctrl = index_of(kRegisters, "SCTRL"), kCsctrl = index_of(kRegisters, "CSCTRL"),
-              kEnbl = index_of(kRegisters, "ENBL");
-static_assert(kEnbl % kChannels == 0);  // so that array_of tells ENBL from the arrays
+// A register's index in the bank, by its name; a channel's register is its array's index plus the
+// channel.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
+static_assert(reg("ENBL") % kChannels == 0);  // so that array_of tells ENBL from the arrays
 
 // The array a channel register belongs to (its first index), and the channel.
 int array_of(int index) { return index - index % kChannels; }
 int channel_of(int index) { return index % kChannels; }
-
-// A channel's register in the bank.
-std::uint32_t& reg(RegisterBank& bank, int channel, int r) { return bank[r + channel]; }
 
 // Whether a channel has a flag set together with its enable: in SCTRL each enable sits one bit
 // below its flag, in CSCTRL two bits above.
@@ -62,7 +56,7 @@ static_assert(TMR_SCTRL_TCF_MASK == TMR_SCTRL_TCFIE_MASK << 1 && TMR_SCTRL_TOF_M
               TMR_SCTRL_IEF_MASK == TMR_SCTRL_IEFIE_MASK << 1);
 static_assert(TMR_CSCTRL_TCF1_MASK == TMR_CSCTRL_TCF1EN_MASK >> 2 && TMR_CSCTRL_TCF2_MASK == TMR_CSCTRL_TCF2EN_MASK >> 2);
 bool raises(RegisterBank& bank, int channel) {
-  const std::uint32_t sctrl = reg(bank, channel, kSctrl), csctrl = reg(bank, channel, kCsctrl);
+  const std::uint32_t sctrl = bank[reg("SCTRL") + channel], csctrl = bank[reg("CSCTRL") + channel];
   return (sctrl & (sctrl << 1) & kSctrlFlags) != 0 || (csctrl & (csctrl >> 2) & kCsctrlFlags) != 0;
 }
 
@@ -87,48 +81,50 @@ TmrModel::~TmrModel() {
 
 std::uint16_t TmrModel::counter(int channel) {
   sync(channel);
-  return static_cast<std::uint16_t>(reg(bank_, channel, kCntr));
+  return static_cast<std::uint16_t>(bank_[reg("CNTR") + channel]);
 }
 
 void TmrModel::reading(int index) {
-  if (array_of(index) != kCntr) return;
+  if (array_of(index) != reg("CNTR")) return;
   // Reading one channel's counter copies the others' into their HOLD.
   const int channel = channel_of(index);
   for (int other = 0; other < kChannels; ++other) {
     sync(other);
-    if (other != channel) reg(bank_, other, kHold) = reg(bank_, other, kCntr);
+    if (other != channel) bank_[reg("HOLD") + other] = bank_[reg("CNTR") + other];
   }
 }
 
 bool TmrModel::writing(int index) {
   // A write of a counting register takes effect on the count up to this moment.
-  if (index == kEnbl) {
+  if (index == reg("ENBL")) {
     for (int channel = 0; channel < kChannels; ++channel) sync(channel);
     return true;
   }
   const int r = array_of(index);
-  if (r == kComp1 || r == kComp2 || r == kLoad || r == kCntr || r == kCtrl) sync(channel_of(index));
+  if (r == reg("COMP1") || r == reg("COMP2") || r == reg("LOAD") || r == reg("CNTR") || r == reg("CTRL")) {
+    sync(channel_of(index));
+  }
   return true;
 }
 
 void TmrModel::written(int index, std::uint32_t before, std::uint32_t value) {
-  if (index == kEnbl) {
+  if (index == reg("ENBL")) {
     for (int channel = 0; channel < kChannels; ++channel) restart(channel);
     return;
   }
   const int channel = channel_of(index);
   switch (array_of(index)) {
-    case kComp1:
-    case kComp2:
-    case kLoad:
-    case kCntr:
-    case kCtrl: restart(channel); break;
-    case kSctrl:  // flags: writing 0 clears, writing 1 keeps
-      reg(bank_, channel, kSctrl) &= ~(before & kSctrlFlags & ~value);
+    case reg("COMP1"):
+    case reg("COMP2"):
+    case reg("LOAD"):
+    case reg("CNTR"):
+    case reg("CTRL"): restart(channel); break;
+    case reg("SCTRL"):  // flags: writing 0 clears, writing 1 keeps
+      bank_[reg("SCTRL") + channel] &= ~(before & kSctrlFlags & ~value);
       update_line(channel);
       break;
-    case kCsctrl:
-      reg(bank_, channel, kCsctrl) &= ~(before & kCsctrlFlags & ~value);
+    case reg("CSCTRL"):
+      bank_[reg("CSCTRL") + channel] &= ~(before & kCsctrlFlags & ~value);
       update_line(channel);
       break;
     default: break;
@@ -140,9 +136,9 @@ void TmrModel::restart(int channel) {
   machine().scheduler().cancel(ch.event);
   ch.event = 0;
   ch.counting = false;
-  const std::uint32_t ctrl = reg(bank_, channel, kCtrl);
+  const std::uint32_t ctrl = bank_[reg("CTRL") + channel];
   const unsigned mode = count_mode(ctrl);
-  if (mode == 0 || !((bank_[kEnbl] >> channel) & 1u)) return;
+  if (mode == 0 || !((bank_[reg("ENBL")] >> channel) & 1u)) return;
   const unsigned pcs = primary_source(ctrl);
   if (mode != 1 || pcs < 8 || (ctrl & (TMR_CTRL_DIR_MASK | TMR_CTRL_ONCE_MASK))) {
     machine().fault("TMR4 channel " + std::to_string(channel) + ": CTRL " + hex32(ctrl) +
@@ -172,17 +168,17 @@ void TmrModel::sync(int channel) {
   if (!ch.counting) return;
   // An event due now has run already; stop short of one that has not.
   const std::uint64_t total = std::min(ch.clock.clocks_in(now() - ch.anchor), ch.due - 1);
-  std::uint32_t& cntr = reg(bank_, channel, kCntr);
+  std::uint32_t& cntr = bank_[reg("CNTR") + channel];
   cntr = static_cast<std::uint16_t>(cntr + (total - ch.counts));
   ch.counts = total;
 }
 
 void TmrModel::schedule(int channel) {
   Channel& ch = channels_[static_cast<std::size_t>(channel)];
-  const auto cntr = static_cast<std::uint16_t>(reg(bank_, channel, kCntr));
-  const std::uint64_t steps =
-      std::min({distance(cntr, static_cast<std::uint16_t>(reg(bank_, channel, kComp1))),
-                distance(cntr, static_cast<std::uint16_t>(reg(bank_, channel, kComp2))), std::uint64_t{0x10000u} - cntr});
+  const auto cntr = static_cast<std::uint16_t>(bank_[reg("CNTR") + channel]);
+  const std::uint64_t steps = std::min({distance(cntr, static_cast<std::uint16_t>(bank_[reg("COMP1") + channel])),
+                                        distance(cntr, static_cast<std::uint16_t>(bank_[reg("COMP2") + channel])),
+                                        std::uint64_t{0x10000u} - cntr});
   ch.due = ch.counts + steps;
   ch.event = machine().scheduler().schedule_at(
       ch.clock.after(ch.anchor, ch.due),
@@ -193,17 +189,17 @@ void TmrModel::schedule(int channel) {
 void TmrModel::on_event(int channel) {
   Channel& ch = channels_[static_cast<std::size_t>(channel)];
   ch.event = 0;
-  std::uint32_t& cntr = reg(bank_, channel, kCntr);
+  std::uint32_t& cntr = bank_[reg("CNTR") + channel];
   const auto reached = static_cast<std::uint16_t>(cntr + (ch.due - ch.counts));
   ch.counts = ch.due;
   cntr = reached;
-  if (reached == reg(bank_, channel, kComp1)) {
-    reg(bank_, channel, kSctrl) |= TMR_SCTRL_TCF_MASK;
-    reg(bank_, channel, kCsctrl) |= TMR_CSCTRL_TCF1_MASK;
-    if (reg(bank_, channel, kCtrl) & TMR_CTRL_LENGTH_MASK) cntr = reg(bank_, channel, kLoad);
+  if (reached == bank_[reg("COMP1") + channel]) {
+    bank_[reg("SCTRL") + channel] |= TMR_SCTRL_TCF_MASK;
+    bank_[reg("CSCTRL") + channel] |= TMR_CSCTRL_TCF1_MASK;
+    if (bank_[reg("CTRL") + channel] & TMR_CTRL_LENGTH_MASK) cntr = bank_[reg("LOAD") + channel];
   }
-  if (reached == reg(bank_, channel, kComp2)) reg(bank_, channel, kCsctrl) |= TMR_CSCTRL_TCF2_MASK;
-  if (reached == 0) reg(bank_, channel, kSctrl) |= TMR_SCTRL_TOF_MASK;  // counted up from 0xFFFF
+  if (reached == bank_[reg("COMP2") + channel]) bank_[reg("CSCTRL") + channel] |= TMR_CSCTRL_TCF2_MASK;
+  if (reached == 0) bank_[reg("SCTRL") + channel] |= TMR_SCTRL_TOF_MASK;  // counted up from 0xFFFF
   update_line(channel);
   schedule(channel);
 }

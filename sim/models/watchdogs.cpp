@@ -18,7 +18,8 @@ constexpr auto kWdogRegisters = register_table({
     {"WICR", 0x6, WDOG_WICR_WICT(4u), WDOG_WICR_WIE_MASK | WDOG_WICR_WICT_MASK, WriteKind::Plain, 16},
     {"WMCR", 0x8, kPde, 0, WriteKind::Plain, 16},  // PDE can only be cleared
 });
-constexpr int kWcr = index_of(kWdogRegisters, "WCR"), kWmcr = index_of(kWdogRegisters, "WMCR");
+// A register's index in the bank, by its name.
+consteval int wdog(std::string_view name) { return index_of(kWdogRegisters, name); }
 
 // CS without RCS and ULK, which the watchdog sets.
 constexpr std::uint32_t kCsWritable =
@@ -31,8 +32,8 @@ constexpr auto kRtwdogRegisters = register_table({
     {"TOVAL", 0x8, 0x400u, 0xFFFFu},
     {"WIN", 0xC, 0, 0xFFFFu},
 });
-constexpr int kCs = index_of(kRtwdogRegisters, "CS"), kCnt = index_of(kRtwdogRegisters, "CNT"),
-              kToval = index_of(kRtwdogRegisters, "TOVAL");
+// A register's index in the bank, by its name.
+consteval int rtwdog(std::string_view name) { return index_of(kRtwdogRegisters, name); }
 
 }  // namespace
 
@@ -42,16 +43,16 @@ WdogModel::WdogModel(Machine& machine, const char* name) : BankModel(machine, kW
 
 WdogModel::~WdogModel() { machine().scheduler().cancel(expiry_); }
 
-bool WdogModel::counting() const { return (bank_[kWcr] & kWde) != 0 || (bank_[kWmcr] & kPde) != 0; }
+bool WdogModel::counting() const { return (bank_[wdog("WCR")] & kWde) != 0 || (bank_[wdog("WMCR")] & kPde) != 0; }
 
 void WdogModel::reschedule() {
   machine().scheduler().cancel(expiry_);
   expiry_ = 0;
   if (!armed_) return;
   Cycles when = kNever;
-  if (bank_[kWmcr] & kPde) when = power_down_expiry_;
-  if (bank_[kWcr] & kWde) {
-    const Cycles timeout = (Cycles{field(bank_[kWcr], WDOG_WCR_WT_MASK)} + 1) * kCoreClockHz / 2;
+  if (bank_[wdog("WMCR")] & kPde) when = power_down_expiry_;
+  if (bank_[wdog("WCR")] & kWde) {
+    const Cycles timeout = (Cycles{field(bank_[wdog("WCR")], WDOG_WCR_WT_MASK)} + 1) * kCoreClockHz / 2;
     when = std::min(when, enabled_at_ + timeout);
   }
   if (when == kNever) return;
@@ -63,8 +64,8 @@ void WdogModel::reschedule() {
 
 void WdogModel::written(int index, std::uint32_t before, std::uint32_t value) {
   switch (index) {
-    case kWcr: {
-      std::uint32_t& wcr = bank_[kWcr];
+    case wdog("WCR"): {
+      std::uint32_t& wcr = bank_[wdog("WCR")];
       if (wde_written_) wcr = (wcr & ~kWriteOnce) | (before & kWriteOnce);
       if ((wcr & kWde) && !(before & kWde)) {
         wde_written_ = true;
@@ -73,8 +74,8 @@ void WdogModel::written(int index, std::uint32_t before, std::uint32_t value) {
       reschedule();
       break;
     }
-    case kWmcr:
-      bank_[kWmcr] &= value;
+    case wdog("WMCR"):
+      bank_[wdog("WMCR")] &= value;
       reschedule();
       break;
     default: break;
@@ -87,14 +88,14 @@ RtwdogModel::RtwdogModel(Machine& machine) : BankModel(machine, kRtwdogRegisters
 
 RtwdogModel::~RtwdogModel() { machine().scheduler().cancel(expiry_); }
 
-bool RtwdogModel::enabled() const { return (bank_[kCs] & RTWDOG_CS_EN_MASK) != 0; }
-std::uint32_t RtwdogModel::toval() const { return bank_[kToval]; }
+bool RtwdogModel::enabled() const { return (bank_[rtwdog("CS")] & RTWDOG_CS_EN_MASK) != 0; }
+std::uint32_t RtwdogModel::toval() const { return bank_[rtwdog("TOVAL")]; }
 
 void RtwdogModel::reschedule() {
   machine().scheduler().cancel(expiry_);
   expiry_ = 0;
   if (!armed_ || !enabled()) return;
-  const Cycles timeout = Cycles{bank_[kToval]} * kCoreClockHz / kLpoHz;
+  const Cycles timeout = Cycles{bank_[rtwdog("TOVAL")]} * kCoreClockHz / kLpoHz;
   expiry_ = machine().scheduler().schedule_at(counting_since_ + timeout, [this] {
     expiry_ = 0;
     machine().fault("RTWDOG expired: the chip would reset");
@@ -102,26 +103,26 @@ void RtwdogModel::reschedule() {
 }
 
 std::uint32_t RtwdogModel::value_of(int index) const {
-  if (index != kCs) return bank_[index];
-  return (bank_[kCs] & ~RTWDOG_CS_ULK_MASK) | (unlocked() ? RTWDOG_CS_ULK_MASK : 0u);
+  if (index != rtwdog("CS")) return bank_[index];
+  return (bank_[rtwdog("CS")] & ~RTWDOG_CS_ULK_MASK) | (unlocked() ? RTWDOG_CS_ULK_MASK : 0u);
 }
 
 bool RtwdogModel::writing(int index) {
-  if (index == kCnt || unlocked()) return true;
+  if (index == rtwdog("CNT") || unlocked()) return true;
   machine().fault("RTWDOG: configuration written while the watchdog is locked");
   return false;
 }
 
 void RtwdogModel::written(int index, std::uint32_t, std::uint32_t value) {
   switch (index) {
-    case kCnt:
-      if (value == RTWDOG_UPDATE_KEY && (bank_[kCs] & RTWDOG_CS_UPDATE_MASK)) {
+    case rtwdog("CNT"):
+      if (value == RTWDOG_UPDATE_KEY && (bank_[rtwdog("CS")] & RTWDOG_CS_UPDATE_MASK)) {
         unlocked_until_ = now() + kReconfigureWindow;
       }
       break;
-    case kCs:
+    case rtwdog("CS"):
       // Writing CS completes the configuration: it takes effect and the watchdog locks again.
-      bank_[kCs] |= RTWDOG_CS_RCS_MASK;
+      bank_[rtwdog("CS")] |= RTWDOG_CS_RCS_MASK;
       unlocked_until_ = 0;
       counting_since_ = now();
       reschedule();
