@@ -178,6 +178,7 @@ TEST_F(CcmTest, ListenersHearOfEachChangeOfTheirRoot) {
   EXPECT_EQ(ipg, 1);
   EXPECT_EQ(pixel, 1);
   EXPECT_EQ(board.ccm().root_hz(ClockRoot::Ipg), 0.0);
+  EXPECT_EQ(read(CSR), 0x10u);  // COSC_READY clear
   write(kMisc0 + 8, kXtal24mPwd);
   const sim::Cycles up = now() - sim::kRegisterAccessCycles + sim::cycles_from_us(500);
   EXPECT_EQ(ipg, 1);
@@ -186,6 +187,7 @@ TEST_F(CcmTest, ListenersHearOfEachChangeOfTheirRoot) {
   board.machine().scheduler().advance_to(up);
   EXPECT_EQ(ipg, 2);
   EXPECT_EQ(pixel, 2);
+  EXPECT_EQ(read(CSR), 0x30u);
   EXPECT_EQ(board.ccm().root_hz(ClockRoot::Ipg), ipg_hz);
 }
 
