@@ -14,13 +14,20 @@ namespace {
 // Whether `index` is one of the four registers of the array that starts at `first`.
 bool in_array(int index, int first) { return index >= first && index < first + 4; }
 
-// The view a register is of, or -1 for a register that is none.
-int view_of(int index) {
+// The view each register is of, or -1 for a register that is none; the last view's registers
+// end the table.
+constexpr auto kViewOf = [] {
+  std::array<std::int8_t, reg("SHIFTBUFNIS") + kShifters> view_of{};
+  view_of.fill(-1);
   for (int v = 0; v < kViews; ++v) {
-    if (in_array(index, kViewIndices[v])) return v;
+    for (int shifter = 0; shifter < kShifters; ++shifter) {
+      view_of[static_cast<std::size_t>(kViewIndices[v] + shifter)] = static_cast<std::int8_t>(v);
+    }
   }
-  return -1;
-}
+  return view_of;
+}();
+static_assert(std::string_view(kRegisters.back().name) == "SHIFTBUFNIS");
+int view_of(int index) { return kViewOf[static_cast<std::size_t>(index)]; }
 
 std::uint32_t byte_swap(std::uint32_t v) {
   return v << 24 | (v & 0xFF00u) << 8 | (v >> 8 & 0xFF00u) | v >> 24;

@@ -18,7 +18,9 @@ RegisterBank::RegisterBank(std::span<const Register> table) {
   std::uint32_t end = 0;
   for (const Register& r : table) {
     for (unsigned n = 0; n < r.count; ++n) {
-      elements_.push_back(Element{&r, n, r.offset_of(n)});
+      Register element = r;
+      element.offset = r.offset_of(n);
+      elements_.push_back(Element{element, n});
       end = std::max(end, r.offset_of(n) + r.span());
     }
   }
@@ -37,23 +39,22 @@ RegisterBank::RegisterBank(std::span<const Register> table) {
 
 void RegisterBank::reset() {
   values_.clear();
-  for (const Element& e : elements_) values_.push_back(e.declared->reset);
+  for (const Element& e : elements_) values_.push_back(e.layout.reset);
 }
 
 std::string RegisterBank::name(int index) const {
   const Element& e = element(index);
-  if (e.declared->count == 1) return e.declared->name;
-  return std::string(e.declared->name) + "[" + std::to_string(e.number) + "]";
+  if (e.layout.count == 1) return e.layout.name;
+  return std::string(e.layout.name) + "[" + std::to_string(e.number) + "]";
 }
 
-bool BankModel::accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write) {
+bool BankModel::accepts_part(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write) {
   if (slot.index < 0) {
     no_register(offset, width, write);
     return false;
   }
   const Register& layout = bank_.layout(slot.index);
   if (layout.narrow && width < layout.width && slot.lane % (width / 8) == 0) return true;
-  if (slot.lane == 0 && width == layout.width) return true;
   const std::string reg = bank_.name(slot.index) + " (offset " + hex32(bank_.offset(slot.index)) + ")";
   if (slot.lane != 0) {
     machine().fault(std::string(name()) + ": " + std::to_string(width) + "-bit " + (write ? "write to" : "read of") +

@@ -127,17 +127,16 @@ class RegisterBank {
   std::uint32_t& operator[](int index) { return values_[static_cast<std::size_t>(index)]; }
   std::uint32_t operator[](int index) const { return values_[static_cast<std::size_t>(index)]; }
   int size() const { return static_cast<int>(elements_.size()); }
-  // The register at `index` as its table declares it (for an array, the array).
-  const Register& layout(int index) const { return *element(index).declared; }
-  std::uint32_t offset(int index) const { return element(index).offset; }
+  // The register at `index` as its table declares it, at its own offset.
+  const Register& layout(int index) const { return element(index).layout; }
+  std::uint32_t offset(int index) const { return layout(index).offset; }
   // "INTR", or "SHIFTCTL[2]" for an array's register.
   std::string name(int index) const;
 
  private:
   struct Element {
-    const Register* declared;
+    Register layout;
     unsigned number;  // in its array
-    std::uint32_t offset;
   };
   const Element& element(int index) const { return elements_[static_cast<std::size_t>(index)]; }
 
@@ -151,7 +150,6 @@ class RegisterBank {
 // access of another width are reported.
 class BankModel : public RegisterModel {
  public:
-  // `table` outlives the model: a table of the model's own, made at compile time.
   BankModel(Machine& machine, std::span<const Register> table) : RegisterModel(machine), bank_(table) {}
 
   std::uint32_t read(std::uint32_t offset, unsigned width) final;
@@ -173,8 +171,15 @@ class BankModel : public RegisterModel {
   RegisterBank bank_;
 
  private:
-  // Whether the bus access fits a register; reports it when not.
-  bool accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write);
+  // Whether the bus access fits a register; reports it when not. The common case, a whole
+  // register, is decided here, clear of the report's code.
+  bool accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write) {
+    if (slot.index >= 0 && slot.lane == 0 && bank_.layout(slot.index).width == width) return true;
+    return accepts_part(slot, offset, width, write);
+  }
+  // The same for an access that is not to a whole register: a narrower one to a register that
+  // takes it.
+  bool accepts_part(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write);
 };
 
 // The field that `mask` covers in `value`, shifted down to bit 0.
