@@ -25,14 +25,16 @@ bool ModuleClock::operator==(const ModuleClock& other) const {
 }
 
 Cycles ModuleClock::after(Cycles from, std::uint64_t clocks, Rounding rounding) const {
-  Wide cycles;
   if (cycles_per_clock_ != 0) {
-    cycles = Wide{clocks} * cycles_per_clock_;
-  } else {
-    // In core cycles times hz: the moment exactly, then rounded in the division.
-    const Wide scaled = Wide{clocks} * kCoreClockHz * divider_;
-    cycles = rounding == Rounding::Up ? (scaled + hz_ - 1) / hz_ : (2 * scaled + hz_) / (2 * Wide{hz_});
+    Cycles cycles, at;
+    if (__builtin_mul_overflow(clocks, cycles_per_clock_, &cycles) || __builtin_add_overflow(from, cycles, &at)) {
+      return kNever;
+    }
+    return at;
   }
+  // In core cycles times hz: the moment exactly, then rounded in the division.
+  const Wide scaled = Wide{clocks} * kCoreClockHz * divider_;
+  const Wide cycles = rounding == Rounding::Up ? (scaled + hz_ - 1) / hz_ : (2 * scaled + hz_) / (2 * Wide{hz_});
   return at_most_64_bits(from + cycles);
 }
 

@@ -48,15 +48,15 @@ std::string RegisterBank::name(int index) const {
   return std::string(e.layout.name) + "[" + std::to_string(e.number) + "]";
 }
 
-bool BankModel::accepts_part(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write) {
-  if (slot.index < 0) {
+bool BankModel::accepts_part(int index, unsigned lane, std::uint32_t offset, unsigned width, bool write) {
+  if (index < 0) {
     no_register(offset, width, write);
     return false;
   }
-  const Register& layout = bank_.layout(slot.index);
-  if (layout.narrow && width < layout.width && slot.lane % (width / 8) == 0) return true;
-  const std::string reg = bank_.name(slot.index) + " (offset " + hex32(bank_.offset(slot.index)) + ")";
-  if (slot.lane != 0) {
+  const Register& layout = bank_.layout(index);
+  if (layout.narrow && width < layout.width && lane % (width / 8) == 0) return true;
+  const std::string reg = bank_.name(index) + " (offset " + hex32(bank_.offset(index)) + ")";
+  if (lane != 0) {
     machine().fault(std::string(name()) + ": " + std::to_string(width) + "-bit " + (write ? "write to" : "read of") +
                     " offset " + hex32(offset) + ", inside " + reg + ", a " + std::to_string(layout.width) +
                     "-bit register");

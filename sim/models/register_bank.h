@@ -175,11 +175,11 @@ class BankModel : public RegisterModel {
   // register, is decided here, clear of the report's code.
   bool accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write) {
     if (slot.index >= 0 && slot.lane == 0 && bank_.layout(slot.index).width == width) return true;
-    return accepts_part(slot, offset, width, write);
+    return accepts_part(slot.index, slot.lane, offset, width, write);
   }
   // The same for an access that is not to a whole register: a narrower one to a register that
-  // takes it.
-  bool accepts_part(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write);
+  // takes it. The slot comes apart, so that the common case need not assemble it for the call.
+  bool accepts_part(int index, unsigned lane, std::uint32_t offset, unsigned width, bool write);
 };
 
 // The field that `mask` covers in `value`, shifted down to bit 0.
