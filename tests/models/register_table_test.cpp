@@ -48,6 +48,7 @@ TEST(RegisterTable, OnlyRegistersThatCanBeLaidOutPass) {
     bool ok;
   } kCases[] = {
       {"a word", kWord, true},
+      {"8 bits at an odd byte", {.name = "A", .offset = 0x13, .width = 8}, true},
       {"16 bits at a half-word", {.name = "A", .offset = 0x12, .width = 16}, true},
       {"16 bits at an odd byte", {.name = "A", .offset = 0x13, .width = 16}, false},
       {"32 bits at a half-word", {"A", 0x12}, false},
