@@ -3,7 +3,9 @@
 # target: each library is built once, for the Cortex-M7.
 # host:   each library is built in two flavours:
 #   _sim   with UndefinedBehaviorSanitizer, for rt1052-sim, which maps the chip's
-#          memories at their real addresses (AddressSanitizer's shadow sits there);
+#          memories at their real addresses (AddressSanitizer's shadow sits there); without
+#          its check of the dynamic type at every member access of a polymorphic object,
+#          which the unit flavour keeps, as it costs the simulator's register accesses most;
 #   _unit  with AddressSanitizer and UndefinedBehaviorSanitizer, for the unit tests,
 #          which never use the fixed memory map.
 # A library is built only for the programs that link it: a flavour nothing uses is never compiled.
@@ -42,8 +44,8 @@ if(FW_TARGET)
 else()
   add_library(fw_flavour_sim INTERFACE)
   target_compile_options(fw_flavour_sim INTERFACE
-    -fsanitize=undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -fPIC)
-  target_link_options(fw_flavour_sim INTERFACE -fsanitize=undefined)
+    -fsanitize=undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer -fPIC)
+  target_link_options(fw_flavour_sim INTERFACE -fsanitize=undefined -fno-sanitize=vptr)
 
   # In the simulator each firmware program is a shared library of its own (fw_host_program), so
   # that the boot loader and the application keep their own globals of the same names; their

@@ -8,16 +8,9 @@ namespace sim {
 
 namespace {
 
-constexpr int kRegisterIds[] = {
-    UC_ARM_REG_R0,  UC_ARM_REG_R1,   UC_ARM_REG_R2,      UC_ARM_REG_R3,      UC_ARM_REG_R4,      UC_ARM_REG_R5,
-    UC_ARM_REG_R6,  UC_ARM_REG_R7,   UC_ARM_REG_R8,      UC_ARM_REG_R9,      UC_ARM_REG_R10,     UC_ARM_REG_R11,
-    UC_ARM_REG_R12, UC_ARM_REG_SP,   UC_ARM_REG_LR,      UC_ARM_REG_PC,      UC_ARM_REG_XPSR,    UC_ARM_REG_MSP,
-    UC_ARM_REG_PSP, UC_ARM_REG_CONTROL, UC_ARM_REG_PRIMASK, UC_ARM_REG_BASEPRI, UC_ARM_REG_FAULTMASK,
-    UC_ARM_REG_FPSCR,
-};
 constexpr int kMaxBatch = 16;
 
-int id_of(CoreRegister reg) { return kRegisterIds[static_cast<int>(reg)]; }
+int id_of(CoreRegister reg) { return static_cast<int>(reg); }
 
 bool ok(uc_err err, const std::string& what, std::string& error) {
   if (err == UC_ERR_OK) return true;

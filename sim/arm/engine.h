@@ -21,10 +21,16 @@
 
 namespace sim {
 
+// The core registers by unicorn's own numbers.
 enum class CoreRegister : std::uint8_t {
-  R0, R1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R11, R12, Sp, Lr, Pc,
-  Xpsr, Msp, Psp, Control, Primask, Basepri, Faultmask, Fpscr,
+  R0 = UC_ARM_REG_R0, R1 = UC_ARM_REG_R1, R2 = UC_ARM_REG_R2, R3 = UC_ARM_REG_R3, R4 = UC_ARM_REG_R4,
+  R5 = UC_ARM_REG_R5, R6 = UC_ARM_REG_R6, R7 = UC_ARM_REG_R7, R8 = UC_ARM_REG_R8, R9 = UC_ARM_REG_R9,
+  R10 = UC_ARM_REG_R10, R11 = UC_ARM_REG_R11, R12 = UC_ARM_REG_R12, Sp = UC_ARM_REG_SP, Lr = UC_ARM_REG_LR,
+  Pc = UC_ARM_REG_PC, Xpsr = UC_ARM_REG_XPSR, Msp = UC_ARM_REG_MSP, Psp = UC_ARM_REG_PSP,
+  Control = UC_ARM_REG_CONTROL, Primask = UC_ARM_REG_PRIMASK, Basepri = UC_ARM_REG_BASEPRI,
+  Faultmask = UC_ARM_REG_FAULTMASK, Fpscr = UC_ARM_REG_FPSCR,
 };
+static_assert(UC_ARM_REG_ENDING <= 0x100, "unicorn's register numbers fit CoreRegister");
 
 // Processor exceptions as unicorn numbers them in the interrupt hook.
 inline constexpr std::uint32_t kUnicornSvc = 2;

@@ -14,7 +14,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
+#include "cpu/module_clock.h"
 #include "device/fields/ccm.h"
 #include "models/ccm_analog.h"
 
@@ -29,12 +32,19 @@ class CcmModel : public BankModel {
   static constexpr std::uint32_t kSize = 0x4000u;
   static constexpr Cycles kHandshakeTime = 100;  // about four clocks of the 24 MHz oscillator
 
-  CcmModel(Machine& machine, const CcmAnalogModel& analog);
+  CcmModel(Machine& machine, CcmAnalogModel& analog);
   const char* name() const override { return "CCM"; }
 
   // The root clock in Hz as the selectors and dividers make it from the analog side, before
   // any gate.
   double root_hz(ClockRoot root) const;
+  // The root as a clock that a model times its work by, exact as the clock it comes from on the
+  // analog side (PLL, PFD or oscillator) divided by the CCM's dividers. That source is taken to
+  // the nearest whole hertz: every one this board's firmware selects is whole.
+  ModuleClock root_clock(ClockRoot root) const;
+  // `listener` hears of each change of `root`'s rate, as a write to the CCM or CCM_ANALOG, or
+  // the crystal coming up, makes it.
+  void on_root_change(ClockRoot root, std::function<void()> listener);
   // CCGRn field CGk: 0 off, 1 on in run mode, 3 on in all modes but stop.
   unsigned gate(int ccgr, int cg) const;
 
@@ -43,9 +53,18 @@ class CcmModel : public BankModel {
   void written(int index, std::uint32_t before, std::uint32_t value) override;
 
  private:
+  struct RootWatch {
+    ClockRoot root;
+    double hz;  // as the listener last heard
+    std::function<void()> listener;
+  };
+
   double hz(CcmClock clock) const;
+  CcmClock source(CcmClock clock) const;
+  void roots_may_have_changed();
 
   const CcmAnalogModel& analog_;
+  std::vector<RootWatch> watches_;
   Cycles busy_until_[32] = {};  // per CDHIPR bit
 };
 

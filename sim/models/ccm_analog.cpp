@@ -7,12 +7,6 @@ namespace sim {
 
 namespace {
 
-enum Reg : int {
-  kPllArm, kPllUsb1, kPllUsb2, kPllSys, kPllSysSs, kPllSysNum, kPllSysDenom, kPllAudio, kPllAudioNum,
-  kPllAudioDenom, kPllVideo, kPllVideoNum, kPllVideoDenom, kPllEnet, kPfd480, kPfd528, kMisc0, kMisc1,
-  kMisc2, kLowpwrCtrl, kOscConfig0, kOscConfig1, kOscConfig2
-};
-
 // The PLLs' control registers share the positions of their common fields; the ARM PLL's names
 // stand for all of them.
 constexpr std::uint32_t kPowerBit = CCM_ANALOG_PLL_ARM_POWERDOWN_MASK;  // POWERDOWN, or POWER on the USB PLLs
@@ -44,35 +38,34 @@ constexpr std::uint32_t kMisc0Xtal24mPwd = CCM_ANALOG_MISC0_XTAL_24M_PWD_MASK;
 constexpr std::uint32_t kLowpwrPwrupStat = XTALOSC24M_LOWPWR_CTRL_XTALOSC_PWRUP_STAT_MASK;
 constexpr std::uint32_t kNumDenom = CCM_ANALOG_PLL_SYS_NUM_A_MASK;  // the 30 bits of a NUM or DENOM
 
-std::vector<RegisterLayout> layouts() {
-  constexpr std::uint32_t kPll = ~kLock;
-  constexpr WriteKind A = WriteKind::Aliased;
-  return {
-      {0x000, 0x00013063u, kPll, A},  // PLL_ARM
-      {0x010, 0x00003040u, kPll, A},  // PLL_USB1, as the boot ROM leaves it
-      {0x020, 0x00012000u, kPll, A},  // PLL_USB2
-      {0x030, 0x00013001u, kPll, A},  // PLL_SYS
-      {0x040, 0x00000000u},           // PLL_SYS_SS
-      {0x050, 0x00000000u, kNumDenom},  // PLL_SYS_NUM
-      {0x060, 0x00000012u, kNumDenom},  // PLL_SYS_DENOM
-      {0x070, 0x00011006u, kPll, A},  // PLL_AUDIO
-      {0x080, 0x05F5E100u, kNumDenom},  // PLL_AUDIO_NUM
-      {0x090, 0x2964619Cu, kNumDenom},  // PLL_AUDIO_DENOM
-      {0x0A0, 0x0001100Cu, kPll, A},  // PLL_VIDEO
-      {0x0B0, 0x05F5E100u, kNumDenom},  // PLL_VIDEO_NUM
-      {0x0C0, 0x10A24447u, kNumDenom},  // PLL_VIDEO_DENOM
-      {0x0E0, 0x00011001u, kPll, A},  // PLL_ENET
-      {0x0F0, 0x1311100Cu, ~kPfdStable, A},
-      {0x100, 0x1018101Bu, ~kPfdStable, A},
-      {0x150, 0x04000000u, ~(kMisc0XtalOk | CCM_ANALOG_MISC0_RTC_XTAL_SOURCE_MASK), A},
-      {0x160, 0x00000000u, 0xFFFFFFFFu, A},
-      {0x170, 0x00272727u, 0xFFFFFFFFu, A},
-      {0x270, 0x00004009u, ~kLowpwrPwrupStat, A},
-      {0x2A0, 0x00001020u, 0xFFFFFFFFu, A},
-      {0x2B0, 0x000002EEu, 0xFFFFFFFFu, A},
-      {0x2C0, 0x000102E2u, 0xFFFFFFFFu, A},
-  };
-}
+constexpr std::uint32_t kPll = ~kLock;
+constexpr auto kRegisters = register_table({
+    {"PLL_ARM", 0x000, 0x00013063u, kPll, WriteKind::Aliased},
+    {"PLL_USB1", 0x010, 0x00003040u, kPll, WriteKind::Aliased},  // as the boot ROM leaves it
+    {"PLL_USB2", 0x020, 0x00012000u, kPll, WriteKind::Aliased},
+    {"PLL_SYS", 0x030, 0x00013001u, kPll, WriteKind::Aliased},
+    {"PLL_SYS_SS", 0x040, 0x00000000u},
+    {"PLL_SYS_NUM", 0x050, 0x00000000u, kNumDenom},
+    {"PLL_SYS_DENOM", 0x060, 0x00000012u, kNumDenom},
+    {"PLL_AUDIO", 0x070, 0x00011006u, kPll, WriteKind::Aliased},
+    {"PLL_AUDIO_NUM", 0x080, 0x05F5E100u, kNumDenom},
+    {"PLL_AUDIO_DENOM", 0x090, 0x2964619Cu, kNumDenom},
+    {"PLL_VIDEO", 0x0A0, 0x0001100Cu, kPll, WriteKind::Aliased},
+    {"PLL_VIDEO_NUM", 0x0B0, 0x05F5E100u, kNumDenom},
+    {"PLL_VIDEO_DENOM", 0x0C0, 0x10A24447u, kNumDenom},
+    {"PLL_ENET", 0x0E0, 0x00011001u, kPll, WriteKind::Aliased},
+    {"PFD_480", 0x0F0, 0x1311100Cu, ~kPfdStable, WriteKind::Aliased},
+    {"PFD_528", 0x100, 0x1018101Bu, ~kPfdStable, WriteKind::Aliased},
+    {"MISC0", 0x150, 0x04000000u, ~(kMisc0XtalOk | CCM_ANALOG_MISC0_RTC_XTAL_SOURCE_MASK), WriteKind::Aliased},
+    {"MISC1", 0x160, 0x00000000u, 0xFFFFFFFFu, WriteKind::Aliased},
+    {"MISC2", 0x170, 0x00272727u, 0xFFFFFFFFu, WriteKind::Aliased},
+    {"LOWPWR_CTRL", 0x270, 0x00004009u, ~kLowpwrPwrupStat, WriteKind::Aliased},
+    {"OSC_CONFIG0", 0x2A0, 0x00001020u, 0xFFFFFFFFu, WriteKind::Aliased},
+    {"OSC_CONFIG1", 0x2B0, 0x000002EEu, 0xFFFFFFFFu, WriteKind::Aliased},
+    {"OSC_CONFIG2", 0x2C0, 0x000102E2u, 0xFFFFFFFFu, WriteKind::Aliased},
+});
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
 
 struct PllInfo {
   int control;
@@ -83,13 +76,13 @@ struct PllInfo {
 };
 
 constexpr PllInfo kPlls[] = {
-    {kPllArm, -1, -1, false, CCM_ANALOG_PLL_ARM_DIV_SELECT_MASK},
-    {kPllUsb1, -1, -1, true, CCM_ANALOG_PLL_USB1_DIV_SELECT_MASK},
-    {kPllUsb2, -1, -1, true, CCM_ANALOG_PLL_USB2_DIV_SELECT_MASK},
-    {kPllSys, kPllSysNum, kPllSysDenom, false, CCM_ANALOG_PLL_SYS_DIV_SELECT_MASK},
-    {kPllAudio, kPllAudioNum, kPllAudioDenom, false, CCM_ANALOG_PLL_AUDIO_DIV_SELECT_MASK},
-    {kPllVideo, kPllVideoNum, kPllVideoDenom, false, CCM_ANALOG_PLL_VIDEO_DIV_SELECT_MASK},
-    {kPllEnet, -1, -1, false, CCM_ANALOG_PLL_ENET_DIV_SELECT_MASK},
+    {reg("PLL_ARM"), -1, -1, false, CCM_ANALOG_PLL_ARM_DIV_SELECT_MASK},
+    {reg("PLL_USB1"), -1, -1, true, CCM_ANALOG_PLL_USB1_DIV_SELECT_MASK},
+    {reg("PLL_USB2"), -1, -1, true, CCM_ANALOG_PLL_USB2_DIV_SELECT_MASK},
+    {reg("PLL_SYS"), reg("PLL_SYS_NUM"), reg("PLL_SYS_DENOM"), false, CCM_ANALOG_PLL_SYS_DIV_SELECT_MASK},
+    {reg("PLL_AUDIO"), reg("PLL_AUDIO_NUM"), reg("PLL_AUDIO_DENOM"), false, CCM_ANALOG_PLL_AUDIO_DIV_SELECT_MASK},
+    {reg("PLL_VIDEO"), reg("PLL_VIDEO_NUM"), reg("PLL_VIDEO_DENOM"), false, CCM_ANALOG_PLL_VIDEO_DIV_SELECT_MASK},
+    {reg("PLL_ENET"), -1, -1, false, CCM_ANALOG_PLL_ENET_DIV_SELECT_MASK},
 };
 
 const PllInfo& info(Pll pll) { return kPlls[static_cast<int>(pll)]; }
@@ -106,9 +99,15 @@ double misc2_divider(std::uint32_t code) { return code == 1 ? 2.0 : code == 3 ? 
 
 }  // namespace
 
-CcmAnalogModel::CcmAnalogModel(Machine& machine) : BankModel(machine, layouts()) {
+CcmAnalogModel::CcmAnalogModel(Machine& machine) : BankModel(machine, kRegisters) {
   for (Cycles& at : lock_at_) at = kNever;
   lock_at_[static_cast<int>(Pll::Usb1)] = 0;
+}
+
+CcmAnalogModel::~CcmAnalogModel() { machine().scheduler().cancel(crystal_up_); }
+
+void CcmAnalogModel::changed() {
+  if (listener_) listener_();
 }
 
 bool CcmAnalogModel::running(Pll pll) const { return runs(info(pll), bank_[info(pll).control]); }
@@ -129,8 +128,8 @@ std::uint32_t CcmAnalogModel::value_of(int index) const {
   for (int p = 0; p < 7; ++p) {
     if (kPlls[p].control == index) return value | (locked(static_cast<Pll>(p)) ? kLock : 0u);
   }
-  if (index == kMisc0) return value | (xtal_ok() ? kMisc0XtalOk : 0u);
-  if (index == kLowpwrCtrl) return value | (crystal_up() ? kLowpwrPwrupStat : 0u);
+  if (index == reg("MISC0")) return value | (xtal_ok() ? kMisc0XtalOk : 0u);
+  if (index == reg("LOWPWR_CTRL")) return value | (crystal_up() ? kLowpwrPwrupStat : 0u);
   return value;
 }
 
@@ -143,11 +142,12 @@ void CcmAnalogModel::written(int index, std::uint32_t before, std::uint32_t) {
     const bool was_running = !control || runs(pll, before);
     const bool retuned = control ? ((before ^ after) & pll.divider) != 0 : before != after;
     if (!running(static_cast<Pll>(p)) || !was_running || retuned) restart_lock(static_cast<Pll>(p));
+    changed();
     return;
   }
   switch (index) {
-    case kPfd480:
-    case kPfd528:
+    case reg("PFD_480"):
+    case reg("PFD_528"):
       // STABLE flips each time a new fraction takes effect.
       for (int k = 0; k < 4; ++k) {
         if (((before ^ after) & pfd_field(CCM_ANALOG_PFD_480_PFD0_FRAC_MASK, k)) != 0) {
@@ -155,20 +155,26 @@ void CcmAnalogModel::written(int index, std::uint32_t before, std::uint32_t) {
         }
       }
       break;
-    case kMisc0:
+    case reg("MISC0"):
       if ((before ^ after) & kMisc0Xtal24mPwd) {
         const Cycles delay =
-            cycles_from_us(250u << field(bank_[kLowpwrCtrl], XTALOSC24M_LOWPWR_CTRL_XTALOSC_PWRUP_DELAY_MASK));
+            cycles_from_us(250u << field(bank_[reg("LOWPWR_CTRL")], XTALOSC24M_LOWPWR_CTRL_XTALOSC_PWRUP_DELAY_MASK));
         crystal_up_at_ = (after & kMisc0Xtal24mPwd) ? kNever : now() + delay;
+        machine().scheduler().cancel(crystal_up_);
+        crystal_up_ = crystal_up_at_ == kNever ? 0 : machine().scheduler().schedule_at(crystal_up_at_, [this] {
+          crystal_up_ = 0;
+          changed();
+        });
       }
       if ((before ^ after) & kMisc0XtalOkEn) xtalok_enabled_at_ = (after & kMisc0XtalOkEn) ? now() : kNever;
       break;
     default: break;
   }
+  changed();
 }
 
 double CcmAnalogModel::osc_hz() const {
-  const std::uint32_t lowpwr = bank_[kLowpwrCtrl];
+  const std::uint32_t lowpwr = bank_[reg("LOWPWR_CTRL")];
   const bool on = (lowpwr & XTALOSC24M_LOWPWR_CTRL_OSC_SEL_MASK) ? (lowpwr & XTALOSC24M_LOWPWR_CTRL_RC_OSC_EN_MASK) != 0
                                                                 : crystal_up();
   return on ? kOscHz : 0.0;
@@ -206,7 +212,7 @@ double CcmAnalogModel::pll_hz(Pll pll) const {
   if ((c & kEnable) == 0) return 0.0;
   if (c & kBypass) return reference_hz(c);
   if (!runs(info(pll), c)) return 0.0;
-  const std::uint32_t misc2 = bank_[kMisc2];
+  const std::uint32_t misc2 = bank_[reg("MISC2")];
   switch (pll) {
     case Pll::Audio:
       return vco_hz(pll) / post_divider(field(c, CCM_ANALOG_PLL_AUDIO_POST_DIV_SELECT_MASK)) /
@@ -224,7 +230,7 @@ double CcmAnalogModel::pll_hz(Pll pll) const {
 }
 
 double CcmAnalogModel::enet_25m_hz() const {
-  const std::uint32_t c = bank_[kPllEnet];
+  const std::uint32_t c = bank_[reg("PLL_ENET")];
   if ((c & CCM_ANALOG_PLL_ENET_ENET_25M_REF_EN_MASK) == 0) return 0.0;
   if (c & kBypass) return reference_hz(c);
   if ((c & kPowerBit) != 0) return 0.0;
@@ -232,7 +238,7 @@ double CcmAnalogModel::enet_25m_hz() const {
 }
 
 double CcmAnalogModel::pfd_hz(PfdBank bank, int pfd) const {
-  const std::uint32_t value = bank_[bank == PfdBank::Pll3 ? kPfd480 : kPfd528];
+  const std::uint32_t value = bank_[bank == PfdBank::Pll3 ? reg("PFD_480") : reg("PFD_528")];
   const std::uint32_t frac = field(value, pfd_field(CCM_ANALOG_PFD_480_PFD0_FRAC_MASK, pfd));
   if ((value & pfd_field(CCM_ANALOG_PFD_480_PFD0_CLKGATE_MASK, pfd)) != 0 || frac == 0) return 0.0;
   return pll_hz(bank == PfdBank::Pll3 ? Pll::Usb1 : Pll::Sys) * 18.0 / frac;

@@ -20,6 +20,8 @@
 // PFD2 of the 528 MHz PLL at FRAC 29 gives 327,724,137.9 Hz.
 #pragma once
 
+#include <functional>
+
 #include "device/fields/ccm_analog.h"
 #include "models/register_bank.h"
 
@@ -37,7 +39,12 @@ class CcmAnalogModel : public BankModel {
   static constexpr double kOscHz = 24'000'000.0;
 
   explicit CcmAnalogModel(Machine& machine);
+  ~CcmAnalogModel() override;
   const char* name() const override { return "CCM_ANALOG"; }
+
+  // `listener` hears when a frequency may have changed: after each write, and when the crystal
+  // comes up.
+  void on_change(std::function<void()> listener) { listener_ = std::move(listener); }
 
   bool locked(Pll pll) const;
   // The frequency at the PLL's output: 0 when the output is disabled, the bypass source when
@@ -62,9 +69,13 @@ class CcmAnalogModel : public BankModel {
   double vco_hz(Pll pll) const;
   bool xtal_ok() const;
 
+  void changed();
+
   Cycles lock_at_[7];
   Cycles crystal_up_at_ = 0;
+  Scheduler::EventId crystal_up_ = 0;
   Cycles xtalok_enabled_at_ = kNever;
+  std::function<void()> listener_;
 };
 
 }  // namespace sim

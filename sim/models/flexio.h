@@ -1,5 +1,5 @@
 // FLEXIO1 (0x401AC000) and FLEXIO2 (0x401B0000): four shifters and four timers, with the I2C
-// master that software builds from them driving the I2C devices wired to its pins.
+// master that software builds from them (flexio_i2c.h) driving the I2C devices wired to its pins.
 //
 // Registers: VERID and PARAM read their fixed values, everything else resets to 0 and keeps only
 // its defined bits. SHIFTSTAT, SHIFTERR and TIMSTAT are write 1 to clear. The SHIFTBUF views
@@ -10,154 +10,49 @@
 // every other register at its reset value while it is set. The interrupt line is high while a
 // flag is set whose enable (SHIFTSIEN, SHIFTEIEN, TIMIEN) is set.
 //
-// The I2C master is modelled byte by byte, not bit by bit. It is recognised from the registers:
-// a timer in dual 8-bit baud mode (the SCL timer) triggered, active low, by the status flag of a
-// transmit shifter (the SDA output); a receive shifter on the same pin; and both shifters clocked
-// by a 16-bit timer that counts the edges of the SCL pin with compare 0x0F (8 bits a word).
-// The module's logic runs on its CCM clock root: writing the transmit buffer while the SCL timer
-// is idle asserts its trigger, and the run begins at the first module clock edge after that write
-// (edges counted from cycle 0). It lasts (TIMCMP[15:8] + 1) / 18 words of 9 bits (8 data bits,
-// MSB first, written through SHIFTBUFBBS, and the ACK slot), read from TIMCMP as it begins; a bit
-// lasts 2 x (TIMCMP[7:0] + 1) module clocks, and every event of the run falls on a module clock
-// edge. The run begins with a start bit: a START, or a repeated START when the previous run left
-// the bus held. The transmit buffer moves into the shifter at the start of each word (SSF of the
-// transmit shifter set; an empty buffer then is an underrun, SEF, and the old value goes out
-// again). The master's ACK slot is the transmit shifter's stop bit as it stands when the slot
-// begins, after the 8 data bits: SSTOP 2 drives it low (ACK), anything else releases it. At the
-// end of each word the receive shifter takes the byte on the line (the master's byte ANDed with
-// what a device drives), SSF set (SEF if the previous byte was not read), and SEF when the ACK
-// slot differs from the receive shifter's stop bit (SSTOP 2: a NACK). One bit after the last word
-// the SCL timer compares: TSF set, and with a stop bit on disable (TIMCFG.TSTOP 2 or 3) the run
-// ends in a STOP, otherwise the master keeps the bus for a repeated START. A device may hold SCL
-// low after the ACK slot of a byte it took part in (clock stretching): the SCL timer waits, and
-// the next word begins at the first module clock edge after SCL is released; a device that never
-// releases it stalls the run. Disabling the SCL timer or the module, or breaking the
-// configuration, ends a run at once and releases both lines, which the devices take as a STOP.
-//
-// Where it differs: no other shifter or timer mode moves anything (writing a transmit buffer that
-// belongs to no recognised I2C master is reported); the SDA and SCL levels inside a word, clock
-// stretching anywhere but after an ACK slot, arbitration and start-bit checks are not modelled;
-// SDA polarity and open-drain settings are taken as the I2C line's logic (1 releases, 0 pulls
-// low); PIN reads the wired bus lines as idle (high). The clock root is read when the trigger
-// asserts; a register write reaches the module's logic at its next clock edge, without a
-// synchroniser's further delay. FASTACC, DBGE, DOZEN, DMA requests and the clock gate are stored
-// only.
+// Where it differs: no shifter or timer mode but the I2C master's moves anything (writing a
+// transmit buffer that belongs to no recognised I2C master is reported); PIN reads the wired bus
+// lines as idle (high). FASTACC, DBGE, DOZEN, DMA requests and the clock gate are stored only.
 #pragma once
 
 #include <array>
-#include <functional>
-#include <vector>
 
 #include "models/ccm.h"
+#include "models/flexio_i2c.h"
 #include "models/register_bank.h"
 
 namespace sim {
 
-// A device on an I2C bus, as the master meets it.
-class I2cSlave {
- public:
-  virtual ~I2cSlave() = default;
-  virtual std::uint8_t address() const = 0;  // 7-bit
-  // A START or repeated START carried this device's address; returns whether it acknowledges.
-  virtual bool addressed(bool read) = 0;
-  // A byte the master wrote; returns whether the device acknowledges it.
-  virtual bool written(std::uint8_t byte) = 0;
-  // The byte the device drives onto the bus for the master to read.
-  virtual std::uint8_t read() = 0;
-  // After the ACK slot of its address or of a byte it took or gave: how long the device holds
-  // SCL low, kNever for good.
-  virtual Cycles holds_clock() { return 0; }
-};
-
-// One condition or byte on an I2C bus.
-struct I2cEvent {
-  enum class Kind : std::uint8_t { Start, RepeatedStart, Address, Data, Stop };
-  Cycles cycle;
-  Kind kind;
-  std::uint8_t byte = 0;  // Address: 7-bit address << 1 | read; Data: the byte on the line
-  bool ack = false;       // Address, Data: the ACK slot was low
-
-  bool operator==(const I2cEvent&) const = default;
-};
-
-class FlexioModel : public RegisterModel {
+class FlexioModel : public BankModel {
  public:
   static constexpr std::uint32_t kSize = 0x4000u;
-  using I2cListener = std::function<void(const I2cEvent&)>;
 
   // `instance` 1 or 2: its base, interrupt line and CCM clock root.
-  FlexioModel(Machine& machine, const CcmModel& ccm, int instance);
-  ~FlexioModel() override;
+  FlexioModel(Machine& machine, CcmModel& ccm, int instance);
   const char* name() const override { return name_; }
   std::uint32_t base() const;
-  std::uint32_t read(std::uint32_t offset, unsigned width) override;
-  void write(std::uint32_t offset, unsigned width, std::uint32_t value) override;
 
   // Wires `device` to the I2C bus on FlexIO pins `sda` and `scl`.
-  void connect_i2c(unsigned sda, unsigned scl, I2cSlave& device);
+  void connect_i2c(unsigned sda, unsigned scl, I2cSlave& device) { i2c_.connect(sda, scl, device); }
   // Hears every condition and byte on the bus of an I2C master of this module.
-  void on_i2c_event(I2cListener listener) { listeners_.push_back(std::move(listener)); }
+  void on_i2c_event(FlexioI2cMaster::Listener listener) { i2c_.on_event(std::move(listener)); }
+
+ protected:
+  std::uint32_t value_of(int index) const override;
+  void reading(int index) override;
+  bool writing(int index) override;
+  void written(int index, std::uint32_t before, std::uint32_t value) override;
 
  private:
-  // Shifters and timers that form an I2C master.
-  struct I2cRoles {
-    int tx, rx, scl_timer;
-    unsigned sda, scl;
-  };
-  enum class Phase : std::uint8_t { Address, Writing, Reading, Nobody };
-  struct Wire {
-    unsigned sda, scl;
-    I2cSlave* device;
-  };
-
-  // The next thing the run in progress does.
-  enum class Step : std::uint8_t { Begin, AckSlot, EndOfWord, EndOfRun };
-
   int irq() const;
-  bool i2c_roles(I2cRoles& roles) const;
-  std::uint32_t& reg(int index) { return bank_[index]; }
-  std::uint32_t reg(int index) const { return bank_[index]; }
-  std::uint32_t buffer_read(int shifter, int view);
-  void buffer_write(int shifter, int view, std::uint32_t value);
-  void shifter_modes_changed(const std::array<std::uint32_t, 4>& before);
-  void configuration_changed();
-  void maybe_start();
-  void begin_run();
-  void ack_slot();
-  void end_of_word();
-  void end_of_run();
-  void abort_run();
-  void release_bus();
-  void schedule(Step step, std::uint64_t bit);
-  std::uint64_t edge_after(Cycles cycle) const;
-  void emit(I2cEvent::Kind kind, std::uint8_t byte = 0, bool ack = false);
+  void buffer_written(int shifter);
+  void shifter_mode_changed(int shifter, std::uint32_t before);
   void update_line();
 
-  const CcmModel& ccm_;
   const int instance_;
   char name_[8] = "FLEXIO?";
-  RegisterBank bank_;
   std::array<std::uint32_t, 4> buffers_{};
-  std::vector<Wire> wires_;
-  std::vector<I2cListener> listeners_;
-
-  // The run of the SCL timer in progress, from its trigger on.
-  bool running_ = false;
-  I2cRoles run_roles_{};
-  double clock_cycles_ = 0.0;  // core clocks per module clock
-  std::uint64_t first_edge_ = 0;  // the module clock edge the run begins at
-  std::uint64_t bit_clocks_ = 0;  // module clocks per bit
-  unsigned words_ = 0;
-  unsigned word_ = 0;         // the word on the line
-  std::uint8_t tx_word_ = 0;  // the raw low byte loaded into the transmit shifter
-  bool master_acks_ = false;  // the transmit shifter's stop bit in this word's ACK slot
-  Step step_ = Step::Begin;
-  Scheduler::EventId event_ = 0;
-
-  // The bus as the devices see it.
-  bool bus_held_ = false;  // a START without its STOP
-  Phase phase_ = Phase::Nobody;
-  I2cSlave* device_ = nullptr;
+  FlexioI2cMaster i2c_;
 };
 
 }  // namespace sim

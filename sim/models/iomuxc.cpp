@@ -35,17 +35,28 @@ constexpr std::uint32_t kPadBits = IOMUXC_SW_PAD_CTL_PAD_SRE_MASK | IOMUXC_SW_PA
                                    IOMUXC_SW_PAD_CTL_PAD_PUS_MASK | IOMUXC_SW_PAD_CTL_PAD_HYS_MASK;
 constexpr std::uint32_t kDaisyBits = IOMUXC_SELECT_INPUT_DAISY_MASK;
 
-std::vector<RegisterLayout> layouts() {
-  std::vector<RegisterLayout> s;
-  for (const PadGroup& g : kGroups) {
-    for (std::uint32_t n = 0; n < g.pads; ++n) {
-      s.push_back({g.mux0() + 4 * n, kMuxReset, kMuxBits});
-      s.push_back({g.pad0() + 4 * n, kPadReset, kPadBits});
-    }
-  }
-  for (std::uint32_t offset = kFirstDaisy; offset < kDaisyEnd; offset += 4) s.push_back({offset, 0, kDaisyBits});
-  return s;
+// The pads' groups follow each other in the arrays.
+constexpr std::uint32_t pads_before(std::size_t group) {
+  std::uint32_t pads = 0;
+  for (std::size_t g = 0; g < group; ++g) pads += kGroups[g].pads;
+  return pads;
 }
+constexpr bool groups_follow_each_other() {
+  for (std::size_t g = 0; g < std::size(kGroups); ++g) {
+    if (kGroups[g].first != pads_before(g)) return false;
+  }
+  return true;
+}
+static_assert(groups_follow_each_other());
+constexpr unsigned kPads = pads_before(std::size(kGroups));
+static_assert(kFirstMux + 4 * kPads == kFirstPad && kFirstPad + 4 * kPads == kFirstDaisy);
+
+// Named by the pad's number in the arrays: pad_of names the pad.
+constexpr auto kRegisters = register_table({
+    {.name = "SW_MUX_CTL_PAD", .offset = kFirstMux, .reset = kMuxReset, .writable = kMuxBits, .count = kPads},
+    {.name = "SW_PAD_CTL_PAD", .offset = kFirstPad, .reset = kPadReset, .writable = kPadBits, .count = kPads},
+    {.name = "SELECT_INPUT", .offset = kFirstDaisy, .writable = kDaisyBits, .count = (kDaisyEnd - kFirstDaisy) / 4},
+});
 
 // Offset of the mux (or pad-control) register of the pad named `pad`.
 std::uint32_t offset_of(std::string_view pad, bool control) {
@@ -64,7 +75,7 @@ std::uint32_t offset_of(std::string_view pad, bool control) {
 
 }  // namespace
 
-IomuxcModel::IomuxcModel(Machine& machine) : BankModel(machine, layouts()) {}
+IomuxcModel::IomuxcModel(Machine& machine) : BankModel(machine, kRegisters) {}
 
 std::uint32_t IomuxcModel::mux(std::string_view pad) const { return at(offset_of(pad, false)); }
 std::uint32_t IomuxcModel::pad(std::string_view pad) const { return at(offset_of(pad, true)); }
@@ -87,7 +98,7 @@ std::string IomuxcModel::pad_of(std::uint32_t offset) {
 }
 
 void IomuxcModel::written(int index, std::uint32_t, std::uint32_t value) {
-  const std::uint32_t offset = bank_.layout(index).offset;
+  const std::uint32_t offset = bank_.offset(index);
   writes_.push_back(Write{now(), kind_of(offset), offset, value});
 }
 

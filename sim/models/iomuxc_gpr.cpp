@@ -4,14 +4,10 @@ namespace sim {
 
 namespace {
 
-std::vector<RegisterLayout> layouts() {
-  std::vector<RegisterLayout> s;
-  for (std::uint32_t n = 0; n < IomuxcGprModel::kCount; ++n) s.push_back({4 * n, 0});
-  return s;
-}
+constexpr auto kRegisters = register_table({{.name = "GPR", .offset = 0, .count = IomuxcGprModel::kCount}});
 
 }  // namespace
 
-IomuxcGprModel::IomuxcGprModel(Machine& machine) : BankModel(machine, layouts()) {}
+IomuxcGprModel::IomuxcGprModel(Machine& machine) : BankModel(machine, kRegisters) {}
 
 }  // namespace sim

@@ -1,18 +1,12 @@
 #include "models/lcdif.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 namespace sim {
 
 namespace {
-
-enum Reg : int {
-  kCtrl, kCtrl1, kCtrl2, kTransferCount, kCurBuf, kNextBuf, kVdctrl0, kVdctrl1, kVdctrl2, kVdctrl3,
-  kVdctrl4, kBmErrorStat, kCrcStat, kStat, kThres
-};
 
 constexpr std::uint32_t kRun = LCDIF_CTRL_RUN_MASK, kMaster = LCDIF_CTRL_MASTER_MASK,
                         kDotclkMode = LCDIF_CTRL_DOTCLK_MODE_MASK, kClkgate = LCDIF_CTRL_CLKGATE_MASK,
@@ -40,32 +34,31 @@ constexpr Interrupt kInterrupts[] = {
     {LCDIF_CTRL1_BM_ERROR_IRQ_MASK, LCDIF_CTRL1_BM_ERROR_IRQ_EN_MASK},
 };
 
-std::vector<RegisterLayout> layouts() {
-  constexpr std::uint32_t kAll = 0xFFFFFFFFu;
-  constexpr WriteKind A = WriteKind::Aliased;
-  return {
-      {0x000, kSftrst | kClkgate, kAll, A},                   // CTRL
-      {0x010, LCDIF_CTRL1_BYTE_PACKING_FORMAT(0xF), kAll, A},  // CTRL1
-      {0x020, LCDIF_CTRL2_OUTSTANDING_REQS(1), kAll, A},       // CTRL2
-      {0x030, LCDIF_TRANSFER_COUNT_V_COUNT(1)},
-      {0x040, 0},  // CUR_BUF
-      {0x050, 0},  // NEXT_BUF
-      {0x070, 0, kAll, A},  // VDCTRL0
-      {0x080, 0},
-      {0x090, 0},
-      {0x0A0, 0},
-      {0x0B0, 0},  // VDCTRL4
-      {0x190, 0},  // BM_ERROR_STAT
-      {0x1A0, 0},  // CRC_STAT
-      {0x1B0, 0x95000000u, 0},  // STAT: PRESENT, both FIFOs empty, and the reserved bit 24
-      {0x200, LCDIF_THRES_FASTCLOCK(0x100) | LCDIF_THRES_PANIC(0xF)},
-  };
-}
+constexpr std::uint32_t kAll = 0xFFFFFFFFu;
+constexpr auto kRegisters = register_table({
+    {"CTRL", 0x000, kSftrst | kClkgate, kAll, WriteKind::Aliased},
+    {"CTRL1", 0x010, LCDIF_CTRL1_BYTE_PACKING_FORMAT(0xF), kAll, WriteKind::Aliased},
+    {"CTRL2", 0x020, LCDIF_CTRL2_OUTSTANDING_REQS(1), kAll, WriteKind::Aliased},
+    {"TRANSFER_COUNT", 0x030, LCDIF_TRANSFER_COUNT_V_COUNT(1)},
+    {"CUR_BUF", 0x040},
+    {"NEXT_BUF", 0x050},
+    {"VDCTRL0", 0x070, 0, kAll, WriteKind::Aliased},
+    {"VDCTRL1", 0x080},
+    {"VDCTRL2", 0x090},
+    {"VDCTRL3", 0x0A0},
+    {"VDCTRL4", 0x0B0},
+    {"BM_ERROR_STAT", 0x190},
+    {"CRC_STAT", 0x1A0},
+    {"STAT", 0x1B0, 0x95000000u, 0},  // PRESENT, both FIFOs empty, and the reserved bit 24
+    {"THRES", 0x200, LCDIF_THRES_FASTCLOCK(0x100) | LCDIF_THRES_PANIC(0xF)},
+});
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
 
 // One field of the controller's set-up against what the panel (or this model) needs.
 struct Need {
-  const char* field;
   int reg;
+  const char* field;
   std::uint32_t mask;
   std::uint32_t needed;
   const char* meaning;  // of the needed value
@@ -73,35 +66,32 @@ struct Need {
 
 constexpr LcdPanel::Timing kH = LcdPanel::kHorizontal, kV = LcdPanel::kVertical;
 constexpr Need kNeeds[] = {
-    {"CTRL.LCD_DATABUS_WIDTH", kCtrl, LCDIF_CTRL_LCD_DATABUS_WIDTH_MASK, 0, "16 bits: the panel has 16 data lines"},
-    {"CTRL.WORD_LENGTH", kCtrl, LCDIF_CTRL_WORD_LENGTH_MASK, 3, "24-bit pixels, the only input this model fetches"},
-    {"CTRL1.BYTE_PACKING_FORMAT", kCtrl1, LCDIF_CTRL1_BYTE_PACKING_FORMAT_MASK, 7, "the low three bytes of each word"},
-    {"VDCTRL0.ENABLE_PRESENT", kVdctrl0, LCDIF_VDCTRL0_ENABLE_PRESENT_MASK, 1, "the panel needs a data-enable signal"},
-    {"VDCTRL0.VSYNC_POL", kVdctrl0, LCDIF_VDCTRL0_VSYNC_POL_MASK, 0, "VSYNC active low"},
-    {"VDCTRL0.HSYNC_POL", kVdctrl0, LCDIF_VDCTRL0_HSYNC_POL_MASK, 0, "HSYNC active low"},
-    {"VDCTRL0.DOTCLK_POL", kVdctrl0, LCDIF_VDCTRL0_DOTCLK_POL_MASK, 1, "data driven on the rising dot-clock edge"},
-    {"VDCTRL0.ENABLE_POL", kVdctrl0, LCDIF_VDCTRL0_ENABLE_POL_MASK, 1, "data enable active high"},
-    {"VDCTRL0.VSYNC_PERIOD_UNIT", kVdctrl0, LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK, 1, "vertical timing in lines"},
-    {"VDCTRL0.VSYNC_PULSE_WIDTH_UNIT", kVdctrl0, LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_UNIT_MASK, 1,
+    {reg("CTRL"), "LCD_DATABUS_WIDTH", LCDIF_CTRL_LCD_DATABUS_WIDTH_MASK, 0, "16 bits: the panel has 16 data lines"},
+    {reg("CTRL"), "WORD_LENGTH", LCDIF_CTRL_WORD_LENGTH_MASK, 3, "24-bit pixels, the only input this model fetches"},
+    {reg("CTRL1"), "BYTE_PACKING_FORMAT", LCDIF_CTRL1_BYTE_PACKING_FORMAT_MASK, 7, "the low three bytes of each word"},
+    {reg("VDCTRL0"), "ENABLE_PRESENT", LCDIF_VDCTRL0_ENABLE_PRESENT_MASK, 1, "the panel needs a data-enable signal"},
+    {reg("VDCTRL0"), "VSYNC_POL", LCDIF_VDCTRL0_VSYNC_POL_MASK, 0, "VSYNC active low"},
+    {reg("VDCTRL0"), "HSYNC_POL", LCDIF_VDCTRL0_HSYNC_POL_MASK, 0, "HSYNC active low"},
+    {reg("VDCTRL0"), "DOTCLK_POL", LCDIF_VDCTRL0_DOTCLK_POL_MASK, 1, "data driven on the rising dot-clock edge"},
+    {reg("VDCTRL0"), "ENABLE_POL", LCDIF_VDCTRL0_ENABLE_POL_MASK, 1, "data enable active high"},
+    {reg("VDCTRL0"), "VSYNC_PERIOD_UNIT", LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK, 1, "vertical timing in lines"},
+    {reg("VDCTRL0"), "VSYNC_PULSE_WIDTH_UNIT", LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_UNIT_MASK, 1,
      "the VSYNC pulse in lines"},
-    {"VDCTRL0.VSYNC_PULSE_WIDTH", kVdctrl0, LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_MASK, std::uint32_t(kV.sync),
+    {reg("VDCTRL0"), "VSYNC_PULSE_WIDTH", LCDIF_VDCTRL0_VSYNC_PULSE_WIDTH_MASK, std::uint32_t(kV.sync),
      "the VSYNC pulse, lines"},
-    {"VDCTRL1.VSYNC_PERIOD", kVdctrl1, LCDIF_VDCTRL1_VSYNC_PERIOD_MASK, std::uint32_t(kV.total()), "lines a frame"},
-    {"VDCTRL2.HSYNC_PULSE_WIDTH", kVdctrl2, LCDIF_VDCTRL2_HSYNC_PULSE_WIDTH_MASK, std::uint32_t(kH.sync),
+    {reg("VDCTRL1"), "VSYNC_PERIOD", LCDIF_VDCTRL1_VSYNC_PERIOD_MASK, std::uint32_t(kV.total()), "lines a frame"},
+    {reg("VDCTRL2"), "HSYNC_PULSE_WIDTH", LCDIF_VDCTRL2_HSYNC_PULSE_WIDTH_MASK, std::uint32_t(kH.sync),
      "the HSYNC pulse, pixel clocks"},
-    {"VDCTRL2.HSYNC_PERIOD", kVdctrl2, LCDIF_VDCTRL2_HSYNC_PERIOD_MASK, std::uint32_t(kH.total()),
-     "pixel clocks a line"},
-    {"VDCTRL3.HORIZONTAL_WAIT_CNT", kVdctrl3, LCDIF_VDCTRL3_HORIZONTAL_WAIT_CNT_MASK,
+    {reg("VDCTRL2"), "HSYNC_PERIOD", LCDIF_VDCTRL2_HSYNC_PERIOD_MASK, std::uint32_t(kH.total()), "pixel clocks a line"},
+    {reg("VDCTRL3"), "HORIZONTAL_WAIT_CNT", LCDIF_VDCTRL3_HORIZONTAL_WAIT_CNT_MASK,
      std::uint32_t(kH.sync + kH.back_porch), "HSYNC pulse and back porch, pixel clocks"},
-    {"VDCTRL3.VERTICAL_WAIT_CNT", kVdctrl3, LCDIF_VDCTRL3_VERTICAL_WAIT_CNT_MASK,
-     std::uint32_t(kV.sync + kV.back_porch), "VSYNC pulse and back porch, lines"},
-    {"VDCTRL4.SYNC_SIGNALS_ON", kVdctrl4, LCDIF_VDCTRL4_SYNC_SIGNALS_ON_MASK, 1, "the panel needs HSYNC and VSYNC"},
-    {"VDCTRL4.DOTCLK_H_VALID_DATA_CNT", kVdctrl4, LCDIF_VDCTRL4_DOTCLK_H_VALID_DATA_CNT_MASK,
-     std::uint32_t(kH.active), "active pixels a line"},
-    {"TRANSFER_COUNT.H_COUNT", kTransferCount, LCDIF_TRANSFER_COUNT_H_COUNT_MASK, std::uint32_t(kH.active),
-     "pixels a line"},
-    {"TRANSFER_COUNT.V_COUNT", kTransferCount, LCDIF_TRANSFER_COUNT_V_COUNT_MASK, std::uint32_t(kV.active),
-     "lines a frame"},
+    {reg("VDCTRL3"), "VERTICAL_WAIT_CNT", LCDIF_VDCTRL3_VERTICAL_WAIT_CNT_MASK, std::uint32_t(kV.sync + kV.back_porch),
+     "VSYNC pulse and back porch, lines"},
+    {reg("VDCTRL4"), "SYNC_SIGNALS_ON", LCDIF_VDCTRL4_SYNC_SIGNALS_ON_MASK, 1, "the panel needs HSYNC and VSYNC"},
+    {reg("VDCTRL4"), "DOTCLK_H_VALID_DATA_CNT", LCDIF_VDCTRL4_DOTCLK_H_VALID_DATA_CNT_MASK, std::uint32_t(kH.active),
+     "active pixels a line"},
+    {reg("TRANSFER_COUNT"), "H_COUNT", LCDIF_TRANSFER_COUNT_H_COUNT_MASK, std::uint32_t(kH.active), "pixels a line"},
+    {reg("TRANSFER_COUNT"), "V_COUNT", LCDIF_TRANSFER_COUNT_V_COUNT_MASK, std::uint32_t(kV.active), "lines a frame"},
 };
 
 // One line of words as the panel shows it: copied as a block, then the bits that cross the data
@@ -196,12 +186,12 @@ void LcdPanel::go_dark() {
 // ---- controller -----------------------------------------------------------------------------
 
 LcdifModel::LcdifModel(Machine& machine, const CcmModel& ccm)
-    : BankModel(machine, layouts()), ccm_(ccm), panel_(machine) {
+    : BankModel(machine, kRegisters), ccm_(ccm), panel_(machine) {
   cpu().name_irq(kIrq, "LCDIF");
 }
 
 bool LcdifModel::enabled() const {
-  const std::uint32_t ctrl = bank_[kCtrl];
+  const std::uint32_t ctrl = bank_[reg("CTRL")];
   return (ctrl & (kRun | kDotclkMode | kMaster | kSftrst | kClkgate)) == (kRun | kDotclkMode | kMaster);
 }
 
@@ -210,10 +200,10 @@ bool LcdifModel::gates_open() const {
 }
 
 LcdifModel::Moments LcdifModel::moments() const {
-  const std::uint32_t count = bank_[kTransferCount], vd3 = bank_[kVdctrl3];
-  const std::uint64_t line = field(bank_[kVdctrl2], LCDIF_VDCTRL2_HSYNC_PERIOD_MASK);
-  const std::uint64_t unit = (bank_[kVdctrl0] & LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK) != 0 ? line : 1;
-  const std::uint64_t end = field(bank_[kVdctrl1], LCDIF_VDCTRL1_VSYNC_PERIOD_MASK) * unit;
+  const std::uint32_t count = bank_[reg("TRANSFER_COUNT")], vd3 = bank_[reg("VDCTRL3")];
+  const std::uint64_t line = field(bank_[reg("VDCTRL2")], LCDIF_VDCTRL2_HSYNC_PERIOD_MASK);
+  const std::uint64_t unit = (bank_[reg("VDCTRL0")] & LCDIF_VDCTRL0_VSYNC_PERIOD_UNIT_MASK) != 0 ? line : 1;
+  const std::uint64_t end = field(bank_[reg("VDCTRL1")], LCDIF_VDCTRL1_VSYNC_PERIOD_MASK) * unit;
   const std::uint64_t lines = std::max(field(count, LCDIF_TRANSFER_COUNT_V_COUNT_MASK), 1u);
   const std::uint64_t first = field(vd3, LCDIF_VDCTRL3_VERTICAL_WAIT_CNT_MASK) * unit +
                               field(vd3, LCDIF_VDCTRL3_HORIZONTAL_WAIT_CNT_MASK);
@@ -226,8 +216,8 @@ std::string LcdifModel::unsuited_fields() const {
   for (const Need& n : kNeeds) {
     const std::uint32_t value = field(bank_[n.reg], n.mask);
     if (value == n.needed) continue;
-    report += std::string(report.empty() ? "" : "; ") + n.field + " is " + std::to_string(value) + ", needs " +
-              std::to_string(n.needed) + " (" + n.meaning + ")";
+    report += std::string(report.empty() ? "" : "; ") + bank_.name(n.reg) + "." + n.field + " is " +
+              std::to_string(value) + ", needs " + std::to_string(n.needed) + " (" + n.meaning + ")";
   }
   return report;
 }
@@ -242,15 +232,15 @@ void LcdifModel::check_panel_signal() {
 }
 
 void LcdifModel::written(int index, std::uint32_t before, std::uint32_t) {
-  if (index != kCtrl) {
-    if (bank_[kCtrl] & kSftrst) {
+  if (index != reg("CTRL")) {
+    if (bank_[reg("CTRL")] & kSftrst) {
       bank_[index] = before;  // held in reset
       return;
     }
-    if (index == kCtrl1) update_line();
+    if (index == reg("CTRL1")) update_line();
     return;
   }
-  if ((bank_[kCtrl] & kSftrst) && !(before & kSftrst)) {
+  if ((bank_[reg("CTRL")] & kSftrst) && !(before & kSftrst)) {
     bank_.reset();
     update_line();
   }
@@ -260,7 +250,8 @@ void LcdifModel::written(int index, std::uint32_t before, std::uint32_t) {
 void LcdifModel::follow_ctrl() {
   if (enabled() == scanning()) return;
   if (enabled()) {
-    begin_frame(static_cast<double>(now()));
+    clock_ = ModuleClock();
+    begin_frame();
     return;
   }
   machine().scheduler().cancel(frame_event_);
@@ -268,58 +259,63 @@ void LcdifModel::follow_ctrl() {
   panel_.lose_signal();
 }
 
-void LcdifModel::begin_frame(double start) {
-  const double hz = pixel_hz();
+void LcdifModel::begin_frame() {
+  const ModuleClock clock = ccm_.root_clock(ClockRoot::LcdifPixel);
   frame_ = moments();
-  if (hz <= 0.0 || frame_.end == 0) {
+  if (clock.off() || frame_.end == 0) {
     frame_event_ = 0;
     panel_.lose_signal();
     return;
   }
-  frame_start_ = start;
-  cycles_per_clock_ = static_cast<double>(kCoreClockHz) / hz;
+  if (clock != clock_) {
+    // The scan starts, or its clock changed: frames count from this one's start.
+    clock_ = clock;
+    anchor_ = now();
+    frame_start_ = 0;
+  }
   if (!gates_open()) {
     panel_.lose_signal();
     schedule(frame_.end, &LcdifModel::end_frame);
     return;
   }
-  bank_[kCtrl1] |= kVsyncEdgeIrq;
+  bank_[reg("CTRL1")] |= kVsyncEdgeIrq;
   update_line();
   check_panel_signal();
   schedule(frame_.first_pixel, &LcdifModel::first_pixel);
 }
 
 void LcdifModel::schedule(std::uint64_t clocks, void (LcdifModel::*step)()) {
-  const double at = frame_start_ + static_cast<double>(clocks) * cycles_per_clock_;
-  frame_event_ = machine().scheduler().schedule_at(static_cast<Cycles>(std::llround(at)), [this, step] { (this->*step)(); });
+  const Cycles at = clock_.after(anchor_, frame_start_ + clocks, ModuleClock::Rounding::Nearest);
+  frame_event_ = machine().scheduler().schedule_at(at, [this, step] { (this->*step)(); });
 }
 
 void LcdifModel::first_pixel() {
-  const std::uint32_t address = bank_[kCurBuf];
+  const std::uint32_t address = bank_[reg("CUR_BUF")];
   frame_words_ = memory_ ? memory_(address, kFrameBytes) : nullptr;
   if (frame_words_ == nullptr) {
-    bank_[kBmErrorStat] = address;
-    bank_[kCtrl1] |= kBmErrorIrq | kUnderflowIrq;
+    bank_[reg("BM_ERROR_STAT")] = address;
+    bank_[reg("CTRL1")] |= kBmErrorIrq | kUnderflowIrq;
     update_line();
   }
   schedule(frame_.last_pixel, &LcdifModel::last_pixel);
 }
 
 void LcdifModel::last_pixel() {
-  const std::uint32_t address = bank_[kCurBuf];
-  bank_[kCurBuf] = bank_[kNextBuf];
-  bank_[kCtrl1] |= kFrameDoneIrq;
+  const std::uint32_t address = bank_[reg("CUR_BUF")];
+  bank_[reg("CUR_BUF")] = bank_[reg("NEXT_BUF")];
+  bank_[reg("CTRL1")] |= kFrameDoneIrq;
   update_line();
   panel_.scan(address, frame_words_, now());
   schedule(frame_.end, &LcdifModel::end_frame);
 }
 
 void LcdifModel::end_frame() {
-  begin_frame(frame_start_ + static_cast<double>(frame_.end) * cycles_per_clock_);
+  frame_start_ += frame_.end;
+  begin_frame();
 }
 
 void LcdifModel::update_line() {
-  const std::uint32_t ctrl1 = bank_[kCtrl1];
+  const std::uint32_t ctrl1 = bank_[reg("CTRL1")];
   const bool high = std::any_of(std::begin(kInterrupts), std::end(kInterrupts), [ctrl1](const Interrupt& i) {
     return (ctrl1 & i.flag) != 0 && (ctrl1 & i.enable) != 0;
   });

@@ -7,7 +7,8 @@
 // The scan runs while CTRL has RUN, DOTCLK_MODE and MASTER and neither SFTRST nor CLKGATE.
 // Frames follow each other without a gap; one lasts VSYNC_PERIOD lines of HSYNC_PERIOD pixel
 // clocks (VSYNC_PERIOD in pixel clocks when VSYNC_PERIOD_UNIT is 0) of the CCM's LCDIF pixel
-// root. Three moments in each frame, each with its flag:
+// root as it stands at the frame's start (a change of the root takes effect with the next frame),
+// each moment on the core cycle nearest to it. Three moments in each frame, each with its flag:
 // - the frame starts with the VSYNC edge: VSYNC_EDGE_IRQ;
 // - the first active pixel is due VERTICAL_WAIT_CNT lines and HORIZONTAL_WAIT_CNT clocks later:
 //   a fetch from memory the chip does not serve sets BM_ERROR_IRQ (address in BM_ERROR_STAT)
@@ -47,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "cpu/module_clock.h"
 #include "device/fields/lcdif.h"
 #include "device/irq.h"
 #include "models/ccm.h"
@@ -174,7 +176,7 @@ class LcdifModel : public BankModel {
   std::string unsuited_fields() const;
   void check_panel_signal();
   void follow_ctrl();
-  void begin_frame(double start);
+  void begin_frame();
   void schedule(std::uint64_t clocks, void (LcdifModel::*step)());
   void first_pixel();
   void last_pixel();
@@ -185,10 +187,12 @@ class LcdifModel : public BankModel {
   FrameMemory memory_;
   LcdPanel panel_;
   Scheduler::EventId frame_event_ = 0;
-  // The frame being scanned: its start, kept exact so that frame periods of a fractional number
-  // of core clocks do not drift, and its moments as they stood at that start.
-  double frame_start_ = 0.0;
-  double cycles_per_clock_ = 0.0;
+  // The frame being scanned: its start in pixel clocks from the anchor, the scan's start or the
+  // last change of its clock, kept exact so that frame periods of a fractional number of core
+  // clocks do not drift; and its moments as they stood at that start.
+  ModuleClock clock_;
+  Cycles anchor_ = 0;
+  std::uint64_t frame_start_ = 0;
   Moments frame_{};
   const void* frame_words_ = nullptr;
   std::string reported_;  // the last unsuitable set-up reported, so that it is said once

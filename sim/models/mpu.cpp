@@ -4,26 +4,33 @@ namespace sim {
 
 namespace {
 
-enum Reg : int { kType, kCtrl, kRnr, kRbar, kRasr, kRbarA1, kRasrA1, kRbarA2, kRasrA2, kRbarA3, kRasrA3 };
-
 constexpr std::uint32_t kCtrlBits = MPU_CTRL_ENABLE_Msk | MPU_CTRL_HFNMIENA_Msk | MPU_CTRL_PRIVDEFENA_Msk;
 constexpr std::uint32_t kRasrBits = MPU_RASR_XN_Msk | MPU_RASR_AP_Msk | MPU_RASR_TEX_Msk | MPU_RASR_S_Msk |
                                     MPU_RASR_C_Msk | MPU_RASR_B_Msk | MPU_RASR_SRD_Msk | MPU_RASR_SIZE_Msk |
                                     MPU_RASR_ENABLE_Msk;
 constexpr std::uint32_t kRegionNumber = MpuModel::kRegions - 1;  // the bits of RNR that select a region
 
-std::vector<RegisterLayout> layouts() {
-  std::vector<RegisterLayout> s = {{0x00, static_cast<std::uint32_t>(MpuModel::kRegions) << MPU_TYPE_DREGION_Pos, 0},
-                                   {0x04, 0, kCtrlBits},
-                                   {0x08, 0, kRegionNumber}};
-  // RBAR, RASR and their three aliases all reach the region RNR selects.
-  for (std::uint32_t offset = 0x0C; offset <= 0x28; offset += 4) s.push_back({offset, 0, 0});
-  return s;
-}
+// RBAR, RASR and their three aliases all reach the region RNR selects.
+constexpr auto kRegisters = register_table({
+    {"TYPE", 0x00, static_cast<std::uint32_t>(MpuModel::kRegions) << MPU_TYPE_DREGION_Pos, 0},
+    {"CTRL", 0x04, 0, kCtrlBits},
+    {"RNR", 0x08, 0, kRegionNumber},
+    {"RBAR", 0x0C, 0, 0},
+    {"RASR", 0x10, 0, 0},
+    {"RBAR_A1", 0x14, 0, 0},
+    {"RASR_A1", 0x18, 0, 0},
+    {"RBAR_A2", 0x1C, 0, 0},
+    {"RASR_A2", 0x20, 0, 0},
+    {"RBAR_A3", 0x24, 0, 0},
+    {"RASR_A3", 0x28, 0, 0},
+});
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
+static_assert(reg("RASR_A3") == reg("RBAR") + 7);  // RBAR and RASR alternate
 
 constexpr unsigned kDefaultRegionBits = 29;  // the default map's eight regions of 512 MB
 
-bool is_rbar(int index) { return (index - kRbar) % 2 == 0; }
+bool is_rbar(int index) { return (index - reg("RBAR")) % 2 == 0; }
 
 std::uint64_t region_size(std::uint32_t rasr) { return std::uint64_t{1} << (field(rasr, MPU_RASR_SIZE_Msk) + 1); }
 
@@ -48,23 +55,23 @@ MemoryAttributes device(bool shareable, bool xn) {
 
 }  // namespace
 
-MpuModel::MpuModel(Machine& machine) : BankModel(machine, layouts()) {}
+MpuModel::MpuModel(Machine& machine) : BankModel(machine, kRegisters) {}
 
-std::uint32_t MpuModel::ctrl() const { return bank_[kCtrl]; }
+std::uint32_t MpuModel::ctrl() const { return bank_[reg("CTRL")]; }
 
 std::uint32_t MpuModel::value_of(int index) const {
-  if (index < kRbar) return bank_[index];
-  const std::uint32_t rnr = bank_[kRnr];
+  if (index < reg("RBAR")) return bank_[index];
+  const std::uint32_t rnr = bank_[reg("RNR")];
   return is_rbar(index) ? regions_[rnr].rbar | rnr : regions_[rnr].rasr;
 }
 
 void MpuModel::written(int index, std::uint32_t, std::uint32_t value) {
-  if (index < kRbar) return;
+  if (index < reg("RBAR")) return;
   if (is_rbar(index)) {
-    if (value & MPU_RBAR_VALID_Msk) bank_[kRnr] = value & MPU_RBAR_REGION_Msk;  // VALID selects the region
-    regions_[bank_[kRnr]].rbar = value & MPU_RBAR_ADDR_Msk;
+    if (value & MPU_RBAR_VALID_Msk) bank_[reg("RNR")] = value & MPU_RBAR_REGION_Msk;  // VALID selects the region
+    regions_[bank_[reg("RNR")]].rbar = value & MPU_RBAR_ADDR_Msk;
   } else {
-    regions_[bank_[kRnr]].rasr = value & kRasrBits;
+    regions_[bank_[reg("RNR")]].rasr = value & kRasrBits;
   }
 }
 
@@ -101,7 +108,7 @@ MemoryAttributes MpuModel::default_map(std::uint32_t address) {
 
 MemoryAttributes MpuModel::attributes(std::uint32_t address, bool privileged,
                                       bool handler_at_negative_priority) const {
-  const std::uint32_t ctrl = bank_[kCtrl];
+  const std::uint32_t ctrl = bank_[reg("CTRL")];
   const bool bypass = (ctrl & MPU_CTRL_ENABLE_Msk) == 0 ||
                       (handler_at_negative_priority && (ctrl & MPU_CTRL_HFNMIENA_Msk) == 0) ||
                       address >= 0xE0000000u;

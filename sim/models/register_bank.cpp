@@ -14,16 +14,23 @@ std::uint32_t lane_mask(unsigned width, unsigned lane) {
 
 }  // namespace
 
-RegisterBank::RegisterBank(std::vector<RegisterLayout> layouts) : layouts_(std::move(layouts)) {
+RegisterBank::RegisterBank(std::span<const Register> table) {
   std::uint32_t end = 0;
-  for (const RegisterLayout& s : layouts_) end = std::max(end, s.offset + 0x10u);
+  for (const Register& r : table) {
+    for (unsigned n = 0; n < r.count; ++n) {
+      Register element = r;
+      element.offset = r.offset_of(n);
+      elements_.push_back(Element{element, n});
+      end = std::max(end, r.offset_of(n) + r.span());
+    }
+  }
   slots_.assign(end, Slot{-1, Alias::None, 0});
   for (int i = 0; i < size(); ++i) {
-    const RegisterLayout& s = layouts_[static_cast<std::size_t>(i)];
-    const std::uint32_t aliases = s.kind == WriteKind::Aliased ? 4 : 1;
+    const Register& r = layout(i);
+    const std::uint32_t aliases = r.kind == WriteKind::Aliased ? 4 : 1;
     for (std::uint32_t a = 0; a < aliases; ++a) {
-      for (std::uint32_t byte = 0; byte < s.width / 8; ++byte) {
-        slots_[s.offset + 4 * a + byte] = Slot{i, static_cast<Alias>(a), byte};
+      for (std::uint32_t byte = 0; byte < r.width / 8; ++byte) {
+        slots_[offset(i) + 4 * a + byte] = Slot{i, static_cast<Alias>(a), byte};
       }
     }
   }
@@ -32,45 +39,52 @@ RegisterBank::RegisterBank(std::vector<RegisterLayout> layouts) : layouts_(std::
 
 void RegisterBank::reset() {
   values_.clear();
-  for (const RegisterLayout& s : layouts_) values_.push_back(s.reset);
+  for (const Element& e : elements_) values_.push_back(e.layout.reset);
 }
 
-bool BankModel::accepts(RegisterBank::Slot slot, std::uint32_t offset, unsigned width, bool write) {
-  if (slot.index < 0) {
+std::string RegisterBank::name(int index) const {
+  const Element& e = element(index);
+  if (e.layout.count == 1) return e.layout.name;
+  return std::string(e.layout.name) + "[" + std::to_string(e.number) + "]";
+}
+
+bool BankModel::accepts_part(int index, unsigned lane, std::uint32_t offset, unsigned width, bool write) {
+  if (index < 0) {
     no_register(offset, width, write);
     return false;
   }
-  const RegisterLayout& layout = bank_.layout(slot.index);
-  if (layout.narrow && width < layout.width && slot.lane % (width / 8) == 0) return true;
-  if (slot.lane != 0) {
-    no_register(offset, width, write);
-    return false;
+  const Register& layout = bank_.layout(index);
+  if (layout.narrow && width < layout.width && lane % (width / 8) == 0) return true;
+  const std::string reg = bank_.name(index) + " (offset " + hex32(bank_.offset(index)) + ")";
+  if (lane != 0) {
+    machine().fault(std::string(name()) + ": " + std::to_string(width) + "-bit " + (write ? "write to" : "read of") +
+                    " offset " + hex32(offset) + ", inside " + reg + ", a " + std::to_string(layout.width) +
+                    "-bit register");
+  } else {
+    machine().fault(std::string(name()) + ": " + std::to_string(width) + "-bit access to " + reg + ", a " +
+                    std::to_string(layout.width) + "-bit register");
   }
-  return width_is(width, layout.width, offset);
+  return false;
 }
 
-// The common case, a whole register, is checked on the bank directly: each step through the
-// model costs the sanitizer's dynamic-type check.
 std::uint32_t BankModel::read(std::uint32_t offset, unsigned width) {
-  const RegisterBank& bank = bank_;
-  const RegisterBank::Slot slot = bank.find(offset);
-  if (!bank.whole(slot, width) && !accepts(slot, offset, width, false)) return 0;
+  const RegisterBank::Slot slot = bank_.find(offset);
+  if (!accepts(slot, offset, width, false)) return 0;
   reading(slot.index);
   return (value_of(slot.index) & lane_mask(width, slot.lane)) >> (8 * slot.lane);
 }
 
 void BankModel::write(std::uint32_t offset, unsigned width, std::uint32_t value) {
-  RegisterBank& bank = bank_;
-  const RegisterBank::Slot slot = bank.find(offset);
-  if (!bank.whole(slot, width) && !accepts(slot, offset, width, true)) return;
-  if (width < bank.layout(slot.index).width) {
+  const RegisterBank::Slot slot = bank_.find(offset);
+  if (!accepts(slot, offset, width, true)) return;
+  if (width < bank_.layout(slot.index).width) {
     // A narrow write changes its own bytes of the register as it reads now.
     reading(slot.index);
     const std::uint32_t lanes = lane_mask(width, slot.lane);
     value = (value_of(slot.index) & ~lanes) | ((value << (8 * slot.lane)) & lanes);
   }
   if (!writing(slot.index)) return;
-  const std::uint32_t before = bank.write(RegisterBank::Slot{slot.index, slot.alias, 0}, value);
+  const std::uint32_t before = bank_.write(RegisterBank::Slot{slot.index, slot.alias, 0}, value);
   written(slot.index, before, value);
 }
 

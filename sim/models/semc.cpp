@@ -6,11 +6,6 @@ namespace sim {
 
 namespace {
 
-enum Reg : int {
-  kMcr, kIocr, kBmcr0, kBmcr1, kBr0, kInten = kBr0 + 9, kIntr, kSdramcr0, kSdramcr1, kSdramcr2, kSdramcr3,
-  kIpcr0 = kSdramcr3 + 15, kIpcr1, kIpcr2, kIpcmd, kIptxdat, kIprxdat, kSts0
-};
-
 constexpr std::uint32_t kMcrSwrst = SEMC_MCR_SWRST_MASK, kMcrMdis = SEMC_MCR_MDIS_MASK;
 constexpr std::uint32_t kIpCmdDone = SEMC_INTR_IPCMDDONE_MASK, kIpCmdErr = SEMC_INTR_IPCMDERR_MASK;
 constexpr std::uint32_t kIntrBits = SEMC_INTR_IPCMDDONE_MASK | SEMC_INTR_IPCMDERR_MASK | SEMC_INTR_AXICMDERR_MASK |
@@ -25,27 +20,51 @@ constexpr std::uint32_t kSdramBase = 0x80000000u;
 constexpr std::uint32_t kSdramMs = 13;  // 4 KB << 13 = 32 MB
 constexpr unsigned kPortBits = 16, kColumnBits = 9;
 
-std::vector<RegisterLayout> layouts() {
-  std::vector<RegisterLayout> s = {{0x000, 0x10000002u, ~kMcrSwrst}, {0x004, 0}, {0x008, 0}, {0x00C, 0}};
-  constexpr std::uint32_t kBrReset[9] = {0x8000001Du, 0x8400001Cu, 0x8800001Cu, 0x8C00001Cu, 0x9E00001Au,
-                                         0x90000018u, 0x98000018u, 0x9C00001Au, 0x00000026u};
-  for (std::uint32_t n = 0; n < 9; ++n) s.push_back({0x010 + 4 * n, kBrReset[n]});
-  s.push_back({0x038, 0});                                         // INTEN
-  s.push_back({0x03C, 0, kIntrBits, WriteKind::OneToClear});      // INTR
-  s.push_back({0x040, 0x00000C26u});  // SDRAMCR0
-  s.push_back({0x044, 0x00994934u});
-  s.push_back({0x048, 0x80000EEEu});
-  s.push_back({0x04C, 0x40808000u});
-  for (std::uint32_t offset = 0x050; offset <= 0x084; offset += 4) s.push_back({offset, 0});  // NAND .. DBI
-  s.push_back({0x090, 0});                 // IPCR0
-  s.push_back({0x094, 0});                 // IPCR1
-  s.push_back({0x098, 0});                 // IPCR2
-  s.push_back({0x09C, 0, SEMC_IPCMD_CMD_MASK});  // IPCMD: KEY is write-only
-  s.push_back({0x0A0, 0});                 // IPTXDAT
-  s.push_back({0x0B0, 0, 0});              // IPRXDAT
-  for (std::uint32_t n = 0; n < 16; ++n) s.push_back({0x0C0 + 4 * n, 0, 0});  // STS0..15
-  return s;
-}
+constexpr auto kRegisters = register_table({
+    {"MCR", 0x000, 0x10000002u, ~kMcrSwrst},
+    {"IOCR", 0x004},
+    {"BMCR0", 0x008},
+    {"BMCR1", 0x00C},
+    {"BR0", 0x010, 0x8000001Du},
+    {"BR1", 0x014, 0x8400001Cu},
+    {"BR2", 0x018, 0x8800001Cu},
+    {"BR3", 0x01C, 0x8C00001Cu},
+    {"BR4", 0x020, 0x9E00001Au},
+    {"BR5", 0x024, 0x90000018u},
+    {"BR6", 0x028, 0x98000018u},
+    {"BR7", 0x02C, 0x9C00001Au},
+    {"BR8", 0x030, 0x00000026u},
+    {"INTEN", 0x038},
+    {"INTR", 0x03C, 0, kIntrBits, WriteKind::OneToClear},
+    {"SDRAMCR0", 0x040, 0x00000C26u},
+    {"SDRAMCR1", 0x044, 0x00994934u},
+    {"SDRAMCR2", 0x048, 0x80000EEEu},
+    {"SDRAMCR3", 0x04C, 0x40808000u},
+    {"NANDCR0", 0x050},
+    {"NANDCR1", 0x054},
+    {"NANDCR2", 0x058},
+    {"NANDCR3", 0x05C},
+    {"NORCR0", 0x060},
+    {"NORCR1", 0x064},
+    {"NORCR2", 0x068},
+    {"NORCR3", 0x06C},
+    {"SRAMCR0", 0x070},
+    {"SRAMCR1", 0x074},
+    {"SRAMCR2", 0x078},
+    {"SRAMCR3", 0x07C},
+    {"DBICR0", 0x080},
+    {"DBICR1", 0x084},
+    {"IPCR0", 0x090},
+    {"IPCR1", 0x094},
+    {"IPCR2", 0x098},
+    {"IPCMD", 0x09C, 0, SEMC_IPCMD_CMD_MASK},  // KEY is write-only
+    {"IPTXDAT", 0x0A0},
+    {"IPRXDAT", 0x0B0, 0, 0},
+    {.name = "STS", .offset = 0x0C0, .writable = 0, .count = 16},
+});
+// A register's index in the bank, by its name.
+consteval int reg(std::string_view name) { return index_of(kRegisters, name); }
+static_assert(reg("BR3") == reg("BR0") + 3);  // chip selects 0..3 by number
 
 unsigned burst_of_sdramcr0(std::uint32_t code) { return code >= 3 ? 8 : 1u << code; }
 unsigned cas_of_sdramcr0(std::uint32_t code) { return code < 2 ? 1 : code; }
@@ -53,21 +72,21 @@ unsigned or_256(std::uint32_t field_value) { return field_value == 0 ? 256 : fie
 
 }  // namespace
 
-SemcModel::SemcModel(Machine& machine) : BankModel(machine, layouts()) { cpu().name_irq(kIrq, "SEMC"); }
+SemcModel::SemcModel(Machine& machine) : BankModel(machine, kRegisters) { cpu().name_irq(kIrq, "SEMC"); }
 
 SemcModel::~SemcModel() { machine().scheduler().cancel(running_); }
 
 std::uint32_t SemcModel::value_of(int index) const {
-  if (index == kSts0) return running_ == 0 ? SEMC_STS0_IDLE_MASK : 0u;
+  if (index == reg("STS")) return running_ == 0 ? SEMC_STS0_IDLE_MASK : 0u;
   return bank_[index];
 }
 
 void SemcModel::written(int index, std::uint32_t, std::uint32_t value) {
-  if (index == kMcr && (value & kMcrSwrst)) {
+  if (index == reg("MCR") && (value & kMcrSwrst)) {
     software_reset();
     return;
   }
-  if (index == kIpcmd) issue(value);
+  if (index == reg("IPCMD")) issue(value);
   update_line();
   update_sdram();
 }
@@ -85,7 +104,7 @@ void SemcModel::software_reset() {
 
 int SemcModel::chip_select_of(std::uint32_t address) const {
   for (int cs = 0; cs < 4; ++cs) {
-    const std::uint32_t br = bank_[kBr0 + cs];
+    const std::uint32_t br = bank_[reg("BR0") + cs];
     if ((br & SEMC_BR_VLD_MASK) == 0) continue;
     const std::uint32_t ms = field(br, SEMC_BR_MS_MASK);
     const std::uint64_t size = ms >= 20 ? (std::uint64_t{1} << 32) : (std::uint64_t{4096} << ms);
@@ -95,8 +114,8 @@ int SemcModel::chip_select_of(std::uint32_t address) const {
 }
 
 void SemcModel::issue(std::uint32_t ipcmd) {
-  IpCommand command{now(), static_cast<std::uint16_t>(field(ipcmd, SEMC_IPCMD_CMD_MASK)), bank_[kIpcr0],
-                    bank_[kIptxdat], IpResult::Done};
+  IpCommand command{now(), static_cast<std::uint16_t>(field(ipcmd, SEMC_IPCMD_CMD_MASK)), bank_[reg("IPCR0")],
+                    bank_[reg("IPTXDAT")], IpResult::Done};
   if (field(ipcmd, SEMC_IPCMD_KEY_MASK) != SEMC_IPCMD_KEY_VALUE) {
     command.result = IpResult::IgnoredWithoutKey;
     commands_.push_back(command);
@@ -105,7 +124,7 @@ void SemcModel::issue(std::uint32_t ipcmd) {
   if (running_ != 0) {
     command.result = IpResult::Error;
     commands_.push_back(command);
-    bank_[kIntr] |= kIpCmdErr;
+    bank_[reg("INTR")] |= kIpCmdErr;
     return;
   }
   const bool injected = fail_countdown_ == 0;
@@ -116,7 +135,7 @@ void SemcModel::issue(std::uint32_t ipcmd) {
     return;
   }
   const bool sdram_command = command.command >= kRead && command.command <= kPrechargeAll;
-  if (injected || (bank_[kMcr] & kMcrMdis) || !sdram_command || chip_select_of(command.address) < 0) {
+  if (injected || (bank_[reg("MCR")] & kMcrMdis) || !sdram_command || chip_select_of(command.address) < 0) {
     command.result = IpResult::Error;
   }
   commands_.push_back(command);
@@ -125,7 +144,7 @@ void SemcModel::issue(std::uint32_t ipcmd) {
 
 void SemcModel::complete(const IpCommand& command) {
   running_ = 0;
-  bank_[kIntr] |= kIpCmdDone | (command.result == IpResult::Error ? kIpCmdErr : 0u);
+  bank_[reg("INTR")] |= kIpCmdDone | (command.result == IpResult::Error ? kIpCmdErr : 0u);
   if (command.result == IpResult::Done && chip_select_of(command.address) == 0 && !initialised_) {
     switch (command.command) {
       case kPrechargeAll:
@@ -148,15 +167,15 @@ void SemcModel::complete(const IpCommand& command) {
   update_sdram();
 }
 
-void SemcModel::update_line() { cpu().set_irq_line(kIrq, (bank_[kIntr] & bank_[kInten] & kIntrBits) != 0); }
+void SemcModel::update_line() { cpu().set_irq_line(kIrq, (bank_[reg("INTR")] & bank_[reg("INTEN")] & kIntrBits) != 0); }
 
 std::string SemcModel::sdram_unusable_reason() const {
   if (!initialised_) {
     return "the SDRAM has not seen its initialisation (precharge-all, two auto-refreshes, mode-register set on "
            "chip select 0)";
   }
-  if (bank_[kMcr] & kMcrMdis) return "the SEMC is disabled (MCR.MDIS)";
-  const std::uint32_t br0 = bank_[kBr0];
+  if (bank_[reg("MCR")] & kMcrMdis) return "the SEMC is disabled (MCR.MDIS)";
+  const std::uint32_t br0 = bank_[reg("BR0")];
   if ((br0 & SEMC_BR_VLD_MASK) == 0 || (br0 & SEMC_BR_BA_MASK) != kSdramBase ||
       field(br0, SEMC_BR_MS_MASK) != kSdramMs) {
     return "chip select 0 does not map 32 MB at 0x80000000 (BR0 " + hex32(br0) + ")";
@@ -185,7 +204,8 @@ void SemcModel::update_sdram() {
 }
 
 SemcModel::SdramTimings SemcModel::sdram_timings() const {
-  const std::uint32_t cr0 = bank_[kSdramcr0], cr1 = bank_[kSdramcr1], cr2 = bank_[kSdramcr2], cr3 = bank_[kSdramcr3];
+  const std::uint32_t cr0 = bank_[reg("SDRAMCR0")], cr1 = bank_[reg("SDRAMCR1")], cr2 = bank_[reg("SDRAMCR2")],
+                      cr3 = bank_[reg("SDRAMCR3")];
   SdramTimings t{};
   t.port_bits = (cr0 & SEMC_SDRAMCR0_PS_MASK) ? 16 : 8;
   t.burst_length = burst_of_sdramcr0(field(cr0, SEMC_SDRAMCR0_BL_MASK));

@@ -12,7 +12,8 @@
 //
 // The counter does not tick: each channel computes when its next compare or rollover falls and
 // schedules that one event. The clock is read when a channel starts counting or its counting
-// registers (CTRL, COMP1, COMP2, LOAD, CNTR, ENBL) are written.
+// registers (CTRL, COMP1, COMP2, LOAD, CNTR, ENBL) are written, and when the CCM changes the IP
+// bus clock: the counts up to then stand, and the channel counts on at the new rate.
 //
 // Where it differs: counting down, ONCE, count modes other than 0 and 1 and the input pins as
 // count sources are not modelled and are reported when selected; CMPLD1/2 preloading, capture,
@@ -23,6 +24,7 @@
 #include <array>
 
 #include "device/fields/tmr.h"
+#include "cpu/module_clock.h"
 #include "device/irq.h"
 #include "models/ccm.h"
 #include "models/register_bank.h"
@@ -35,7 +37,7 @@ class TmrModel : public BankModel {
   static constexpr std::uint32_t kSize = 0x4000u;
   static constexpr int kTmr4Irq = TMR4_IRQn;
 
-  TmrModel(Machine& machine, const CcmModel& ccm);
+  TmrModel(Machine& machine, CcmModel& ccm);
   ~TmrModel() override;
   const char* name() const override { return "TMR4"; }
 
@@ -49,35 +51,26 @@ class TmrModel : public BankModel {
  private:
   // A channel's counting state; its registers live in the bank.
   struct Channel {
-    // While counting: the counts of `rate_hz` since `anchor` up to the last sync, and the count
-    // of the next compare or rollover.
+    // While counting: the counts of `clock` since `anchor` up to the last sync, and the count of
+    // the next compare or rollover.
     bool counting = false;
     Cycles anchor = 0;
-    std::uint64_t rate_hz = 0;
-    Cycles cycles_per_count = 0;  // when a count takes a whole number of core clocks, else 0
+    ModuleClock clock;
     std::uint64_t counts = 0;
     std::uint64_t due = 0;
     Scheduler::EventId event = 0;
   };
 
-  // The counting side, on plain data: the event of each compare runs here without the
-  // sanitizer's dynamic-type check that every step through the model would cost.
-  struct Counters {
-    RegisterBank& bank;
-    Machine& machine;
-    std::array<Channel, 4> channels{};
-    unsigned raising = 0;  // the channels whose flags, with their enables, raise the line
-
-    void sync(int channel);
-    void schedule(int channel);
-    void on_event(int channel);
-    void update_line(int channel);
-  };
-
   void restart(int channel);
+  void clock_changed();
+  void sync(int channel);
+  void schedule(int channel);
+  void on_event(int channel);
+  void update_line(int channel);
 
   const CcmModel& ccm_;
-  Counters counters_;
+  std::array<Channel, 4> channels_{};
+  unsigned raising_ = 0;  // the channels whose flags, with their enables, raise the line
 };
 
 }  // namespace sim

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "../models/lcdif_fixture.h"
 #include "board/peripherals.h"
 #include "gui/gui.h"
 #include "platform_double.h"
+#include "support/lcdif_fixture.h"
 
 extern "C" void LCDIF_IRQHandler();
 
@@ -32,9 +32,9 @@ std::vector<HandlerRun> s_runs;
 sim::Board* s_board;
 
 void lcdif_handler() {
-  const std::uint32_t before = models_test::read32(*s_board, kLcdif + CTRL1);
+  const std::uint32_t before = board_fixture::read32(*s_board, kLcdif + CTRL1);
   LCDIF_IRQHandler();
-  s_runs.push_back({before, models_test::read32(*s_board, kLcdif + CTRL1)});
+  s_runs.push_back({before, board_fixture::read32(*s_board, kLcdif + CTRL1)});
 }
 
 class AppDisplayTest : public LcdifFixture {
@@ -43,13 +43,11 @@ class AppDisplayTest : public LcdifFixture {
     platform_double::reset();
     s_runs.clear();
     s_board = &board;
-    handlers_[sim::kFirstIrq + sim::LcdifModel::kIrq] = lcdif_handler;
-    board.machine().cpu().register_vector_table(0, handlers_, sim::kExceptionCount, "test program");
-    board.machine().log().set_recording(true);
+    set_handler(sim::kFirstIrq + sim::LcdifModel::kIrq, lcdif_handler);
+    clear_log();
   }
   ~AppDisplayTest() override { EXPECT_TRUE(faults.empty()) << faults.front(); }
 
-  const std::vector<sim::Access>& log() { return board.machine().log().entries(); }
   std::vector<sim::Access> writes_to(std::uint32_t address) {
     std::vector<sim::Access> out;
     for (const sim::Access& a : log()) {
@@ -68,8 +66,6 @@ class AppDisplayTest : public LcdifFixture {
     LCD_X_SHOWBUFFER_INFO info{index};
     return LCD_X_DisplayDriver(0, LCD_X_SHOWBUFFER, &info);
   }
-
-  sim::Handler handlers_[sim::kExceptionCount] = {};
 };
 
 TEST_F(AppDisplayTest, ThePanelResetPulseHoldsTheLineLowForTheCountedWaitAndLeavesLcdEnAlone) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../image/elf_file.h"
+#include "image/elf_file.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "../models/model_test.h"
 #include "board/peripherals.h"
 #include "drivers/fsl_clock.h"
 #include "platform_double.h"
 #include "source/touch.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ struct State {
   int pressed;
 };
 
-class AppTouchTest : public models_test::ModelTest {
+class AppTouchTest : public board_fixture::ModelTest {
  protected:
   AppTouchTest() {
     // The loader's FlexIO2 root: PLL3 (480 MHz) / 2 / 6 = 40 MHz.

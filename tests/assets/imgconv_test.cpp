@@ -18,7 +18,7 @@
 #include <iterator>
 #include <string>
 
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 

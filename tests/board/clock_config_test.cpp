@@ -1,8 +1,8 @@
 // BOARD_BootClockRUN: the frequencies it produces, every selector, divider and gate it sets,
 // the fields it must not touch, and the order of its supply, lock and handshake waits.
-#include "../drivers/chip_test.h"
 #include "board/clock_config.h"
 #include "device/rt1052.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ struct Field {
   std::uint32_t mask, value;
 };
 
-class ClockConfigTest : public chip_test::ChipTest {
+class ClockConfigTest : public board_fixture::BoardTest {
  protected:
   static std::uint32_t field(const Field& f) { return (f.reg & f.mask) >> std::countr_zero(f.mask); }
   // Puts a value other than the expected one into the field, so the operation has to write it.

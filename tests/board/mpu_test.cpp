@@ -1,8 +1,8 @@
 // BOARD_ConfigMPU: the nine regions, the attributes they give the board's memories, and the
 // order of cache maintenance around the MPU's reprogramming.
-#include "../drivers/chip_test.h"
 #include "board/board.h"
 #include "device/rt1052.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using sim::CachePolicy;
 using sim::MemoryType;
 using Op = sim::ScbModel::CacheOp;
 
-class MpuTest : public chip_test::ChipTest {
+class MpuTest : public board_fixture::BoardTest {
  protected:
   const sim::MpuModel& mpu() { return board.core().mpu; }
   sim::ScbModel& scb() { return board.core().scb; }

@@ -2,9 +2,9 @@
 // before their pads switch to GPIO, and what it leaves alone.
 #include <string>
 
-#include "../drivers/chip_test.h"
 #include "board/pin_mux.h"
 #include "device/rt1052.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ std::vector<PinWrite> expected_writes() {
   return writes;
 }
 
-class PinMuxTest : public chip_test::ChipTest {
+class PinMuxTest : public board_fixture::BoardTest {
  protected:
   static bool is_iomuxc(const sim::Access& a) { return a.address >= IOMUXC_BASE && a.address < IOMUXC_BASE + 0x4000u; }
   std::size_t first_iomuxc_access() {

@@ -1,17 +1,17 @@
 // BOARD_InitSEMC after the clock set-up: the controller's registers, the SDRAM timings in
 // SEMC clocks of 163,862,064 Hz, the refresh timer, the initialisation commands, and the
 // driver's status passed through.
-#include "../drivers/chip_test.h"
 #include "board/board.h"
 #include "board/clock_config.h"
 #include "device/rt1052.h"
 #include "drivers/fsl_semc.h"
+#include "support/board_fixture.h"
 
 namespace {
 
 using Timings = sim::SemcModel::SdramTimings;
 
-class InitSemcTest : public chip_test::ChipTest {
+class InitSemcTest : public board_fixture::BoardTest {
  protected:
   InitSemcTest() {
     BOARD_InitBootClocks();

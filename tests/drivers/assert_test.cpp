@@ -1,11 +1,11 @@
 // A failed driver argument check reports the expression and where it stands through the
 // debugger's channel, then asks the debugger to end the run.
-#include "chip_test.h"
 #include "drivers/fsl_gpio.h"
+#include "support/board_fixture.h"
 
 namespace {
 
-using AssertTest = chip_test::ChipTest;
+using AssertTest = board_fixture::BoardTest;
 
 TEST_F(AssertTest, FailedArgumentCheckReportsAndStops) {
   const gpio_pin_config_t output = {kGPIO_DigitalOutput, 0, kGPIO_NoIntmode};

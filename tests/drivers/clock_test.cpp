@@ -2,14 +2,14 @@
 // has, and decodes frequencies from the registers as they stand.
 #include <functional>
 
-#include "chip_test.h"
 #include "drivers/fsl_clock.h"
+#include "support/board_fixture.h"
 
 namespace {
 
 std::uint32_t address(const reg32& reg) { return hw::address_of(&reg); }
 
-class ClockTest : public chip_test::ChipTest {
+class ClockTest : public board_fixture::BoardTest {
  protected:
   ClockTest() { CLOCK_SetXtalFreq(24000000u); }
 };

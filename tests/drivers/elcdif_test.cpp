@@ -1,9 +1,9 @@
 // ELCDIF_RgbModeInit opens both clock gates, soft-resets the controller and programs dot-clock
 // mode from the record, leaving the controller stopped with no interrupt enabled; the start the
 // application makes afterwards then runs the scan.
-#include "chip_test.h"
 #include "drivers/fsl_clock.h"
 #include "drivers/fsl_elcdif.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr elcdif_rgb_mode_config_t kPanel = {
     0x8104E200u, kELCDIF_PixelFormatXRGB8888, kELCDIF_DataBus16Bit,
 };
 
-class ElcdifTest : public chip_test::ChipTest {
+class ElcdifTest : public board_fixture::BoardTest {
  protected:
   // Leaves the controller as something else might have: running state bits, interrupts enabled,
   // flags set, other buffers; and both of its gates closed.

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "chip_test.h"
 #include "drivers/fsl_clock.h"
 #include "drivers/fsl_flexio_i2c_master.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class RegisterFile : public sim::I2cSlave {
 sim::Cycles g_holdOff = 0;
 void hold_off() { sim::Machine::current().cpu().spend(g_holdOff); }
 
-class FlexioI2cTest : public chip_test::ChipTest {
+class FlexioI2cTest : public board_fixture::BoardTest {
  protected:
   FlexioI2cTest() {
     // The loader's FlexIO2 root: PLL3 (480 MHz) / 2 / 6.
@@ -59,8 +59,7 @@ class FlexioI2cTest : public chip_test::ChipTest {
       events.push_back(e);
     });
     board.flexio2().connect_i2c(29, 28, device);
-    handlers_[sim::kFirstIrq + kHoldOffIrq] = hold_off;
-    board.machine().cpu().register_vector_table(0, handlers_, sim::kExceptionCount, "test program");
+    set_handler(sim::kFirstIrq + kHoldOffIrq, hold_off);
     board.machine().cpu().set_irq_enabled(kHoldOffIrq, true);
     g_holdOff = 0;
   }
@@ -115,7 +114,6 @@ class FlexioI2cTest : public chip_test::ChipTest {
   RegisterFile device;
 
  private:
-  sim::Handler handlers_[sim::kExceptionCount] = {};
   sim::Scheduler::EventId periodic_ = 0;
 };
 

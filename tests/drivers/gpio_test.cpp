@@ -1,12 +1,12 @@
 // GPIO_PinInit opens the port's gate and sets a pin up in an order that never lets an output
 // drive the wrong level; GPIO_PinWrite changes only its pin.
-#include "chip_test.h"
 #include "drivers/fsl_clock.h"
 #include "drivers/fsl_gpio.h"
+#include "support/board_fixture.h"
 
 namespace {
 
-class GpioTest : public chip_test::ChipTest {
+class GpioTest : public board_fixture::BoardTest {
  protected:
   // Offsets of GPIO1's registers in the order the driver wrote them.
   std::vector<std::uint32_t> gpio1_writes() {

@@ -2,11 +2,11 @@
 // clock's set-up interrupting every 1500 IP bus clocks, its flags cleared by the handler.
 #include <vector>
 
-#include "chip_test.h"
 #include "core/cm7.h"
 #include "device/irq.h"
 #include "drivers/fsl_clock.h"
 #include "source/fsl_qtmr.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -24,13 +24,12 @@ void tmr4_handler() {
       (TMR4->CHANNEL[0].CSCTRL & (TMR_CSCTRL_TCF1_MASK | TMR_CSCTRL_TCF2_MASK))));
 }
 
-class QtmrTest : public chip_test::ChipTest {
+class QtmrTest : public board_fixture::BoardTest {
  protected:
   QtmrTest() {
     g_interrupts.clear();
     g_flags_after_clear.clear();
-    handlers_[sim::kFirstIrq + TMR4_IRQn] = tmr4_handler;
-    board.machine().cpu().register_vector_table(0, handlers_, sim::kExceptionCount, "test program");
+    set_handler(sim::kFirstIrq + TMR4_IRQn, tmr4_handler);
     // The loader's core and bus clocks: ARM PLL 1200 MHz / 2 = 600 MHz, IP bus / 4 = 150 MHz.
     const clock_arm_pll_config_t arm_pll = {100, 0};
     CLOCK_InitArmPll(&arm_pll);
@@ -38,8 +37,6 @@ class QtmrTest : public chip_test::ChipTest {
     CLOCK_SetDiv(kCLOCK_AhbDiv, 0);
     CLOCK_SetDiv(kCLOCK_IpgDiv, 3);
   }
-
-  sim::Handler handlers_[sim::kExceptionCount] = {};
 };
 
 TEST_F(QtmrTest, RegisterEffects) {

@@ -2,14 +2,14 @@
 // failed initialisation command with the sequence stopped there.
 #include <functional>
 
-#include "chip_test.h"
 #include "drivers/fsl_semc.h"
+#include "support/board_fixture.h"
 
 namespace {
 
 constexpr std::uint32_t kClockHz = 163862064u;
 
-class SemcTest : public chip_test::ChipTest {
+class SemcTest : public board_fixture::BoardTest {
  protected:
   SemcTest() {
     semc_config_t config;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../sim/test_machine.h"
 #include "core/cm7.h"
 #include "kernel/heap.h"
 #include "kernel/kernel_testing.h"
@@ -13,6 +12,7 @@
 #include "kernel/port/port_testing.h"
 #include "kernel/task.h"
 #include "kernel/timers.h"
+#include "support/board_fixture.h"
 
 namespace kernel_test {
 
@@ -30,7 +30,7 @@ struct Event {
 std::vector<Event>& events();
 void record(const char* what);
 
-class KernelTest : public sim_test::BoardTest {
+class KernelTest : public board_fixture::BoardTest {
  protected:
   KernelTest() {
     events().clear();

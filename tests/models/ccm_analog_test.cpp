@@ -3,11 +3,11 @@
 #include <functional>
 #include <utility>
 
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
-using models_test::ModelTest;
+using board_fixture::ModelTest;
 using sim::CcmAnalogModel;
 
 constexpr std::uint32_t kAnalog = 0x400D8000u;
@@ -156,7 +156,7 @@ TEST(AnalogFrequencies, FollowTheRegisters) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     sim::Board board;
-    for (const auto& [address, value] : c.writes) models_test::write32(board, address, value);
+    for (const auto& [address, value] : c.writes) board_fixture::write32(board, address, value);
     EXPECT_NEAR(c.query(board.ccm_analog()), c.hz, 1e-3);
   }
 }

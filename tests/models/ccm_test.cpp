@@ -1,9 +1,9 @@
 // The clock controller: reset state, the divider handshake, and the root clocks it derives.
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
-using models_test::ModelTest;
+using board_fixture::ModelTest;
 using sim::ClockRoot;
 
 constexpr std::uint32_t kCcm = 0x400FC000u;
@@ -96,6 +96,24 @@ TEST_F(CcmTest, RootClocksOfTheRunMode) {
       {"LPI2C", ClockRoot::Lpi2c, 60e6},
   };
   for (const auto& r : kRoots) EXPECT_NEAR(board.ccm().root_hz(r.id), r.hz, 1e-3) << r.root;
+
+  // As clocks to time by: the analog source in whole hertz over the CCM's dividers, exact where
+  // that source is whole.
+  const struct {
+    const char* root;
+    ClockRoot id;
+    sim::ModuleClock clock;
+  } kClocks[] = {
+      {"IPG: PLL2 PFD0 at 600 MHz / 4", ClockRoot::Ipg, {600'000'000, 4}},
+      {"PERCLK: the same / 33", ClockRoot::Perclk, {600'000'000, 4 * 33}},
+      {"SEMC: PLL2 PFD2 at 327,724,137.9 Hz, the nearest hertz, / 2", ClockRoot::Semc, {327'724'138, 2}},
+      {"FlexIO1: PLL3 / 16", ClockRoot::Flexio1, {480'000'000, 16}},
+      {"LPI2C: PLL3 / 8", ClockRoot::Lpi2c, {480'000'000, 8}},
+  };
+  for (const auto& c : kClocks) EXPECT_TRUE(board.ccm().root_clock(c.id) == c.clock) << c.root;
+  modify(CS1CDR, 7u << 9 | 7u << 25, 6u << 25);  // FlexIO2: PLL3 / 7, not a whole number of hertz
+  EXPECT_TRUE(board.ccm().root_clock(ClockRoot::Flexio2) == sim::ModuleClock(480'000'000, 7));
+  EXPECT_FALSE(board.ccm().root_clock(ClockRoot::Flexio2) == sim::ModuleClock(68'571'429));
 }
 
 // Selector values with nothing behind them stop the root; the next value up runs it again.
@@ -123,6 +141,54 @@ TEST_F(CcmTest, SelectionsWithoutASourceGiveNoClock) {
   EXPECT_EQ(board.ccm().root_hz(ClockRoot::Core), 0.0);
   modify(CBCMR, 3u << 12, 2u << 12);  // PLL2's bypass clock, the oscillator
   EXPECT_DOUBLE_EQ(board.ccm().root_hz(ClockRoot::Core), 24e6);
+}
+
+// A root's listener hears of each change of its rate, whichever register makes it on either side
+// of the clock tree, and of no write that leaves the rate as it was.
+TEST_F(CcmTest, ListenersHearOfEachChangeOfTheirRoot) {
+  int ipg = 0, pixel = 0;
+  board.ccm().on_root_change(ClockRoot::Ipg, [&ipg] { ++ipg; });
+  board.ccm().on_root_change(ClockRoot::LcdifPixel, [&pixel] { ++pixel; });
+  constexpr std::uint32_t kPfd480 = kAnalog + 0xF0, kPfd528 = kAnalog + 0x100;
+  const struct {
+    const char* name;
+    std::uint32_t address, mask, value;
+    int ipg, pixel;  // changes heard
+  } kCases[] = {
+      {"IPG_PODF from 4 to 2", CBCDR, 3u << 8, 1u << 8, 1, 0},
+      {"IPG_PODF written again the same", CBCDR, 3u << 8, 1u << 8, 0, 0},
+      {"a clock gate", CCGR2, 3u << 28, 0, 0, 0},
+      {"LCDIF_PODF", CBCMR, 7u << 23, 5u << 23, 0, 1},
+      {"PLL3 PFD1's fraction, behind the pixel root", kPfd480, 0x3Fu << 8, 20u << 8, 0, 1},
+      {"PLL2 PFD2's fraction, behind neither", kPfd528, 0x3Fu << 16, 20u << 16, 0, 0},
+  };
+  for (const auto& c : kCases) {
+    ipg = pixel = 0;
+    modify(c.address, c.mask, c.value);
+    EXPECT_EQ(ipg, c.ipg) << c.name;
+    EXPECT_EQ(pixel, c.pixel) << c.name;
+  }
+
+  // Every root stops with the crystal, and runs again when it has come up, 500 us after it is
+  // powered again, not at that write.
+  constexpr std::uint32_t kMisc0 = kAnalog + 0x150, kXtal24mPwd = 1u << 30;
+  const double ipg_hz = board.ccm().root_hz(ClockRoot::Ipg);
+  ipg = pixel = 0;
+  write(kMisc0 + 4, kXtal24mPwd);
+  EXPECT_EQ(ipg, 1);
+  EXPECT_EQ(pixel, 1);
+  EXPECT_EQ(board.ccm().root_hz(ClockRoot::Ipg), 0.0);
+  EXPECT_EQ(read(CSR), 0x10u);  // COSC_READY clear
+  write(kMisc0 + 8, kXtal24mPwd);
+  const sim::Cycles up = now() - sim::kRegisterAccessCycles + sim::cycles_from_us(500);
+  EXPECT_EQ(ipg, 1);
+  board.machine().scheduler().advance_to(up - 1);
+  EXPECT_EQ(ipg, 1);
+  board.machine().scheduler().advance_to(up);
+  EXPECT_EQ(ipg, 2);
+  EXPECT_EQ(pixel, 2);
+  EXPECT_EQ(read(CSR), 0x30u);
+  EXPECT_EQ(board.ccm().root_hz(ClockRoot::Ipg), ipg_hz);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The SoC supply: STS_DC_OK drops when the target changes and returns once the output settled.
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
 constexpr std::uint32_t REG0 = 0x40080000u, REG1 = 0x40080004u, REG3 = 0x4008000Cu;
 constexpr std::uint32_t kStsDcOk = 1u << 31;
 
-using DcdcTest = models_test::ModelTest;
+using DcdcTest = board_fixture::ModelTest;
 
 TEST_F(DcdcTest, OutputSettlesAfterATargetChange) {
   EXPECT_EQ(read(REG0), 0x14030111u | kStsDcOk);

@@ -4,7 +4,7 @@
 // SCL low. (The I2C master's transfers are tested with its driver.)
 #include <vector>
 
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int kFlexio2Irq = 91;
 constexpr std::uint32_t kTransmit = 2;
 constexpr std::uint32_t kCscmr2 = 0x400FC020u, kCs1cdr = 0x400FC028u;
 
-using FlexioTest = models_test::ModelTest;
+using FlexioTest = board_fixture::ModelTest;
 using Kind = sim::I2cEvent::Kind;
 
 // A device at 0x50 that acknowledges everything, sends 0x5A, and may hold SCL low after one of the
@@ -118,12 +118,12 @@ TEST_F(FlexioTest, FlagsLineAndSoftwareReset) {
   write(kFlexio2 + SHIFTCTL + 4, kTransmit);  // shifter 1: a new transmitter has an empty buffer
   EXPECT_EQ(read(kFlexio2 + SHIFTSTAT), 1u << 1);
   write(kFlexio2 + SHIFTSIEN, 1u << 1);
-  EXPECT_TRUE(models_test::line_high(board, kFlexio2Irq));
+  EXPECT_TRUE(board_fixture::line_high(board, kFlexio2Irq));
   write(kFlexio2 + SHIFTSTAT, 1u << 0);  // another flag: no change
   EXPECT_EQ(read(kFlexio2 + SHIFTSTAT), 1u << 1);
   write(kFlexio2 + SHIFTSTAT, 1u << 1);
   EXPECT_EQ(read(kFlexio2 + SHIFTSTAT), 0u);
-  EXPECT_FALSE(models_test::line_high(board, kFlexio2Irq));
+  EXPECT_FALSE(board_fixture::line_high(board, kFlexio2Irq));
 
   write(kFlexio2 + SHIFTCTL, 0xFFFFFFFFu);
   EXPECT_EQ(read(kFlexio2 + SHIFTCTL), 0x03831F87u);  // only the defined fields
@@ -310,6 +310,31 @@ TEST_F(FlexioI2cModelTest, DeviceHoldingSclDelaysTheRestOfTheRun) {
   write(kFlexio2 + TIMCTL, 0);
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[2].kind, Kind::Stop);
+  EXPECT_TRUE(faults.empty());
+}
+
+// The module clock is read as a run starts; a change of it during the run is reported, one
+// between runs is taken by the next.
+TEST_F(FlexioI2cModelTest, AClockChangeDuringARunIsReported) {
+  set_clock(1, 5);
+  set_run(1, 0);
+  put_at(15 * 1000, 0xA0);
+  advance(100);
+  set_clock(1, 2);  // 80 MHz
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("FLEXIO2: the module's clock root changed during an I2C transfer"), std::string::npos)
+      << faults[0];
+
+  faults.clear();
+  advance(15 * 2000 - now());
+  set_clock(1, 5);
+  set_clock(1, 2);
+  EXPECT_TRUE(faults.empty());
+  events.clear();
+  put_at(45'001, 0xA0);  // edges every 7.5 cycles: the next one at 45,007.5
+  advance(1000);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events[0].cycle, 45'008u);
   EXPECT_TRUE(faults.empty());
 }
 

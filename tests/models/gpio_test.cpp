@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr std::uint32_t kGpio1 = 0x401B8000u;
 constexpr std::uint32_t DR = 0x00, GDIR = 0x04, PSR = 0x08, ICR1 = 0x0C, ICR2 = 0x10, IMR = 0x14, ISR = 0x18,
                         EDGE_SEL = 0x1C, DR_SET = 0x84, DR_CLEAR = 0x88, DR_TOGGLE = 0x8C;
 
-using GpioTest = models_test::ModelTest;
+using GpioTest = board_fixture::ModelTest;
 
 TEST_F(GpioTest, EachPortAtItsBase) {
   const std::uint32_t kBases[] = {0x401B8000u, 0x401BC000u, 0x401C0000u, 0x401C4000u, 0x400C0000u};
@@ -50,7 +50,7 @@ TEST_F(GpioTest, OutputLevelsFollowDrAndItsAliases) {
 
 TEST_F(GpioTest, InputEdgesAndLevelsFlagTheInterruptLines) {
   sim::GpioModel& gpio = board.gpio(1);
-  const auto line_high = [this](int irq) { return models_test::line_high(board, irq); };
+  const auto line_high = [this](int irq) { return board_fixture::line_high(board, irq); };
   write(kGpio1 + ICR1, 2u << 6);   // pin 3 rising edge
   write(kGpio1 + ICR2, 1u << 8);   // pin 20 high level
   write(kGpio1 + IMR, 1u << 3 | 1u << 20);

@@ -1,6 +1,6 @@
 // The pin multiplexer: every pad group at its addresses, fields read back, the write history;
 // and the general-purpose registers next to it.
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ using sim::IomuxcModel;
 constexpr std::uint32_t kIomuxc = 0x401F8000u;
 constexpr std::uint32_t kGpr = 0x400AC000u;
 
-using IomuxcTest = models_test::ModelTest;
+using IomuxcTest = board_fixture::ModelTest;
 
 TEST_F(IomuxcTest, PadRegistersResetAndReadBackTheirFields) {
   const struct {
@@ -84,10 +84,41 @@ TEST_F(IomuxcTest, AccessesWithoutARegisterAreReported) {
     write(address, 0);
     EXPECT_EQ(faults.size(), 2u) << std::hex << address;
   }
-  faults.clear();
-  (void)board.machine().read(0x401B8000u, 16);
-  ASSERT_EQ(faults.size(), 1u);
-  EXPECT_NE(faults[0].find("GPIO1: 16-bit access to offset 0x00000000"), std::string::npos) << faults[0];
+}
+
+// An access that meets a register at another width than it takes names the register: an array's
+// by its number, the first and the last of it included.
+TEST_F(IomuxcTest, AccessesOfAnotherWidthNameTheRegister) {
+  const struct {
+    std::uint32_t address;
+    unsigned width;
+    bool write;
+    const char* report;
+  } kCases[] = {
+      {0x401B8000u, 16, false, "GPIO1: 16-bit access to DR (offset 0x00000000), a 32-bit register"},
+      {0x402F003Cu, 8, true, "SEMC: 8-bit access to INTR (offset 0x0000003C), a 32-bit register"},
+      {0x402F00C0u, 16, false, "SEMC: 16-bit access to STS[0] (offset 0x000000C0), a 32-bit register"},
+      {0x402F00FCu, 16, false, "SEMC: 16-bit access to STS[15] (offset 0x000000FC), a 32-bit register"},
+      {0x401E8068u, 32, false, "TMR4: 32-bit access to HOLD[3] (offset 0x00000068), a 16-bit register"},
+      {0x401B0084u, 8, true, "FLEXIO2: 8-bit access to SHIFTCTL[1] (offset 0x00000084), a 32-bit register"},
+      {kIomuxc + 0x20C, 16, false, "IOMUXC: 16-bit access to SW_PAD_CTL_PAD[2] (offset 0x0000020C), a 32-bit register"},
+      {0x402F003Du, 8, false,
+       "SEMC: 8-bit read of offset 0x0000003D, inside INTR (offset 0x0000003C), a 32-bit register"},
+      {0x402F003Eu, 16, true,
+       "SEMC: 16-bit write to offset 0x0000003E, inside INTR (offset 0x0000003C), a 32-bit register"},
+      {0x401E806Bu, 8, false,
+       "TMR4: 8-bit read of offset 0x0000006B, inside CNTR[3] (offset 0x0000006A), a 16-bit register"},
+  };
+  for (const auto& c : kCases) {
+    faults.clear();
+    if (c.write) {
+      board.machine().write(c.address, c.width, 0);
+    } else {
+      (void)board.machine().read(c.address, c.width);
+    }
+    ASSERT_EQ(faults.size(), 1u) << c.report;
+    EXPECT_NE(faults[0].find(c.report), std::string::npos) << faults[0];
+  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cpu/memory_map.h"
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -16,34 +16,34 @@ constexpr std::uint32_t kFrameBuffer = 0x8104E200u;
 // The panel's set-up: out of reset, 24-bit words of three bytes on 16 data lines, its timing,
 // frames from kFrameBuffer.
 void start_scan(sim::Board& board) {
-  models_test::write32(board, 0x401B8004u, 1u << 24);  // panel out of reset
-  models_test::write32(board, 0x401B8000u, 1u << 24);
-  models_test::write32(board, kLcdif + 0x08, 0xC0000000u);
-  models_test::write32(board, kLcdif + 0x10, 7u << 16);
-  models_test::write32(board, kLcdif + 0x30, 480u << 16 | 800u);
-  models_test::write32(board, kLcdif + 0x70, 0x13300017u);
-  models_test::write32(board, kLcdif + 0x80, 548);
-  models_test::write32(board, kLcdif + 0x90, 46u << 18 | 1102u);
-  models_test::write32(board, kLcdif + 0xA0, 92u << 16 | 46u);
-  models_test::write32(board, kLcdif + 0xB0, 1u << 18 | 800u);
-  models_test::write32(board, kLcdif + 0x40, kFrameBuffer);
-  models_test::write32(board, kLcdif + 0x50, kFrameBuffer);
-  models_test::write32(board, kLcdif + 0x00, 1u << 17 | 1u << 5 | 3u << 8 | 1u);
+  board_fixture::write32(board, 0x401B8004u, 1u << 24);  // panel out of reset
+  board_fixture::write32(board, 0x401B8000u, 1u << 24);
+  board_fixture::write32(board, kLcdif + 0x08, 0xC0000000u);
+  board_fixture::write32(board, kLcdif + 0x10, 7u << 16);
+  board_fixture::write32(board, kLcdif + 0x30, 480u << 16 | 800u);
+  board_fixture::write32(board, kLcdif + 0x70, 0x13300017u);
+  board_fixture::write32(board, kLcdif + 0x80, 548);
+  board_fixture::write32(board, kLcdif + 0x90, 46u << 18 | 1102u);
+  board_fixture::write32(board, kLcdif + 0xA0, 92u << 16 | 46u);
+  board_fixture::write32(board, kLcdif + 0xB0, 1u << 18 | 800u);
+  board_fixture::write32(board, kLcdif + 0x40, kFrameBuffer);
+  board_fixture::write32(board, kLcdif + 0x50, kFrameBuffer);
+  board_fixture::write32(board, kLcdif + 0x00, 1u << 17 | 1u << 5 | 3u << 8 | 1u);
 }
 
 void serve_sdram(sim::Board& board) {
-  models_test::configure_sdram_controller(board);
-  models_test::ip_command(board, models_test::kPrechargeAll, 0x80000000u);
-  models_test::ip_command(board, models_test::kAutoRefresh, 0x80000000u);
-  models_test::ip_command(board, models_test::kAutoRefresh, 0x80000000u);
-  models_test::ip_command(board, models_test::kModeSet, 0x80000000u, 0x33);
-  models_test::enable_auto_refresh(board);
+  board_fixture::configure_sdram_controller(board);
+  board_fixture::ip_command(board, board_fixture::kPrechargeAll, 0x80000000u);
+  board_fixture::ip_command(board, board_fixture::kAutoRefresh, 0x80000000u);
+  board_fixture::ip_command(board, board_fixture::kAutoRefresh, 0x80000000u);
+  board_fixture::ip_command(board, board_fixture::kModeSet, 0x80000000u, 0x33);
+  board_fixture::enable_auto_refresh(board);
 }
 
 // Runs to the end of the next frame's scan: its CUR_FRAME_DONE flag, looked at every 100 us.
 void next_frame(sim::Board& board) {
-  models_test::write32(board, kLcdif + 0x18, 1u << 9);
-  for (int step = 0; step < 200 && (models_test::read32(board, kLcdif + 0x10) & 1u << 9) == 0; ++step) {
+  board_fixture::write32(board, kLcdif + 0x18, 1u << 9);
+  for (int step = 0; step < 200 && (board_fixture::read32(board, kLcdif + 0x10) & 1u << 9) == 0; ++step) {
     board.machine().scheduler().advance(sim::cycles_from_us(100));
   }
 }
@@ -60,7 +60,7 @@ TEST(LcdifMemory, FramesComeFromTheSdramOnceTheSemcServesIt) {
   start_scan(board);
 
   next_frame(board);
-  EXPECT_EQ(models_test::read32(board, kLcdif + 0x190), kFrameBuffer);  // BM_ERROR_STAT
+  EXPECT_EQ(board_fixture::read32(board, kLcdif + 0x190), kFrameBuffer);  // BM_ERROR_STAT
   EXPECT_FALSE(panel.lit());
 
   serve_sdram(board);
@@ -95,7 +95,7 @@ TEST(LcdifMemory, EachScanShowsTheFrameAsTheMemoryHoldsIt) {
   };
   sim::Board board;
   sim::MemoryMap memory;
-  ASSERT_NO_FATAL_FAILURE(models_test::map_memory(board, memory));
+  ASSERT_NO_FATAL_FAILURE(board_fixture::map_memory(board, memory));
   start_scan(board);
   serve_sdram(board);
   std::fill(frame(), frame() + sim::LcdPanel::kPixels, 0xFF204060u);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lcdif_fixture.h"
+#include "support/lcdif_fixture.h"
 
 namespace {
 
@@ -134,6 +134,29 @@ TEST_F(LcdifTest, EachFlagRisesAtItsOwnMomentOfEveryFrame) {
   }
 }
 
+// The pixel root is read as each frame starts: a change in the middle of a frame times the frames
+// after it, counted from the start of the first of them.
+TEST_F(LcdifTest, APixelClockChangeTakesEffectWithTheNextFrame) {
+  program();
+  lcdif(CTRL1 + SET, kFrameDoneEn);
+  const sim::Cycles started = start();
+  advance_to(frame_done(started, 1) - 1000);
+  modify(kCbcmr, kLcdifPodf, 2u << 23);  // 90 MHz: 6 2/3 core clocks a pixel clock
+  const sim::Cycles second = frame_end(started, 1);
+  const sim::Cycles done[] = {
+      frame_done(started, 1),
+      second + static_cast<sim::Cycles>(std::llround(kPanelLastPixelClocks * 20 / 3)),
+      second + static_cast<sim::Cycles>(std::llround((kPanelFrameClocks + kPanelLastPixelClocks) * 20 / 3)),
+  };
+  for (const sim::Cycles at : done) {
+    advance_to(at - 1);
+    EXPECT_FALSE(line()) << at;
+    advance_to(at);
+    EXPECT_TRUE(line()) << at;
+    lcdif(CTRL1 + CLR, kFrameDone);
+  }
+}
+
 TEST_F(LcdifTest, NextBufIsTakenAtEachFrameDone) {
   program();
   const sim::Cycles started = start();
@@ -166,7 +189,7 @@ TEST_F(LcdifTest, FlagsDriveTheInterruptLineAsALevel) {
 
   advance_to(frame_done(started, 2));
   EXPECT_TRUE(line());
-  EXPECT_TRUE(models_test::line_high(board, sim::LcdifModel::kIrq));
+  EXPECT_TRUE(board_fixture::line_high(board, sim::LcdifModel::kIrq));
 }
 
 TEST_F(LcdifTest, EachFlagDrivesTheLineWithItsOwnEnableOnly) {

@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "lcdif_fixture.h"
 #include "main/png.h"
 #include "main/run.h"
+#include "support/lcdif_fixture.h"
 
 namespace {
 

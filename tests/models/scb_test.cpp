@@ -1,13 +1,13 @@
 // The system control block over the bus: the priority bytes of SHPR1..3 at every access width,
 // the floating-point control's defined bits, and reads of registers that only take writes.
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
 constexpr std::uint32_t kShpr1 = 0xE000ED18u, kShpr2 = 0xE000ED1Cu, kShpr3 = 0xE000ED20u;
 constexpr std::uint32_t kFpccr = 0xE000EF34u;
 
-class ScbTest : public models_test::ModelTest {
+class ScbTest : public board_fixture::ModelTest {
  protected:
   std::uint32_t read_at(std::uint32_t address, unsigned width) { return board.machine().read(address, width); }
   void write_at(std::uint32_t address, unsigned width, std::uint32_t value) {
@@ -73,18 +73,23 @@ TEST_F(ScbTest, FloatingPointControlKeepsOnlyItsDefinedBits) {
 }
 
 TEST_F(ScbTest, ReadsOfWriteOnlyRegistersAreReported) {
-  const std::uint32_t kWriteOnly[] = {0xE000EF00u /* STIR */, 0xE000EF50u /* ICIALLU */, 0xE000EF60u /* DCISW */,
-                                      0xE000EF78u /* BPIALL, the last */};
-  for (const std::uint32_t address : kWriteOnly) {
+  const std::pair<std::uint32_t, const char*> kWriteOnly[] = {
+      {0xE000EF00u, "STIR at 0xE000EF00"},
+      {0xE000EF50u, "ICIALLU at 0xE000EF50"},
+      {0xE000EF60u, "DCISW at 0xE000EF60"},
+      {0xE000EF78u, "BPIALL at 0xE000EF78"},  // the last
+  };
+  for (const auto& [address, name] : kWriteOnly) {
     faults.clear();
     EXPECT_EQ(read(address), 0u);
     ASSERT_EQ(faults.size(), 1u) << std::hex << address;
-    EXPECT_NE(faults[0].find("read of write-only register"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find(std::string("read of write-only register ") + name), std::string::npos) << faults[0];
   }
   faults.clear();
   (void)read_at(0xE000ED14u, 8);  // CCR takes 32-bit accesses only
   ASSERT_EQ(faults.size(), 1u);
-  EXPECT_NE(faults[0].find("8-bit access to offset 0x00000014, a 32-bit register"), std::string::npos) << faults[0];
+  EXPECT_NE(faults[0].find("8-bit access to CCR (offset 0x00000014), a 32-bit register"), std::string::npos)
+      << faults[0];
 }
 
 }  // namespace

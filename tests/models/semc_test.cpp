@@ -2,19 +2,19 @@
 // reset, the decoded SDRAM timings, and when the SDRAM becomes usable.
 #include <vector>
 
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
-using models_test::configure_sdram_controller;
-using models_test::enable_auto_refresh;
-using models_test::ip_command;
-using models_test::kAutoRefresh;
-using models_test::kIpCmdDone;
-using models_test::kIpCmdErr;
-using models_test::kModeSet;
-using models_test::kPrechargeAll;
-using models_test::kSemc;
+using board_fixture::configure_sdram_controller;
+using board_fixture::enable_auto_refresh;
+using board_fixture::ip_command;
+using board_fixture::kAutoRefresh;
+using board_fixture::kIpCmdDone;
+using board_fixture::kIpCmdErr;
+using board_fixture::kModeSet;
+using board_fixture::kPrechargeAll;
+using board_fixture::kSemc;
 using sim::SemcModel;
 
 constexpr std::uint32_t MCR = kSemc + 0x00, BR0 = kSemc + 0x10, BR8 = kSemc + 0x30, INTEN = kSemc + 0x38,
@@ -23,7 +23,7 @@ constexpr std::uint32_t MCR = kSemc + 0x00, BR0 = kSemc + 0x10, BR8 = kSemc + 0x
                         IPCMD = kSemc + 0x9C, STS0 = kSemc + 0xC0;
 constexpr std::uint32_t kMdis = 1u << 1;
 
-using SemcTest = models_test::ModelTest;
+using SemcTest = board_fixture::ModelTest;
 
 TEST_F(SemcTest, ResetValues) {
   const struct {
@@ -46,13 +46,13 @@ TEST_F(SemcTest, IpCommandCompletesSomeClocksLaterAndItsFlagIsWriteOneToClear) {
   EXPECT_GE(done - start, SemcModel::kIpCommandTime);
   EXPECT_EQ(read(INTR), kIpCmdDone);
   EXPECT_EQ(read(STS0), 1u);
-  EXPECT_TRUE(models_test::line_high(board, SemcModel::kIrq));
+  EXPECT_TRUE(board_fixture::line_high(board, SemcModel::kIrq));
 
   write(INTR, kIpCmdErr);  // not set: changes nothing
   EXPECT_EQ(read(INTR), kIpCmdDone);
   write(INTR, kIpCmdDone);
   EXPECT_EQ(read(INTR), 0u);
-  EXPECT_FALSE(models_test::line_high(board, SemcModel::kIrq));
+  EXPECT_FALSE(board_fixture::line_high(board, SemcModel::kIrq));
 
   const auto& log = board.semc().ip_commands();
   ASSERT_EQ(log.size(), 1u);
@@ -79,8 +79,8 @@ TEST(SemcIpCommand, ErrorsAreReportedWithTheCompletion) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
     sim::Board board;
-    if (c.enable) models_test::modify32(board, MCR, kMdis, 0);
-    models_test::write32(board, BR0, c.br0);
+    if (c.enable) board_fixture::modify32(board, MCR, kMdis, 0);
+    board_fixture::write32(board, BR0, c.br0);
     if (c.fail_after >= 0) board.semc().fail_next_ip_command(static_cast<unsigned>(c.fail_after));
     EXPECT_EQ(ip_command(board, c.command, c.address), kIpCmdDone | kIpCmdErr);
     EXPECT_EQ(board.semc().ip_commands().back().result, SemcModel::IpResult::Error);
@@ -176,8 +176,8 @@ TEST(SemcSdram, UsableOnlyAfterTheWholeInitialisation) {
     std::vector<bool> heard;
     board.semc().on_sdram_change([&](bool usable) { heard.push_back(usable); });
     configure_sdram_controller(board);
-    models_test::write32(board, BR0, c.br0);
-    models_test::write32(board, kSemc + 0x14, 0x9000001Bu);  // BR1: 32 MB at 0x90000000
+    board_fixture::write32(board, BR0, c.br0);
+    board_fixture::write32(board, kSemc + 0x14, 0x9000001Bu);  // BR1: 32 MB at 0x90000000
     for (const Command& command : c.commands) {
       EXPECT_EQ(ip_command(board, command.code, command.address, command.data), kIpCmdDone);
     }

@@ -2,7 +2,7 @@
 // reload of LENGTH, flags that clear by writing 0, the interrupt line, and 16-bit registers.
 #include <cmath>
 
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr std::uint16_t kLength = 1u << 5;
 constexpr std::uint16_t kCountIpgDividedBy2 = 1u << 13 | 9u << 9;  // CM 1, PCS 9
 constexpr int kTmr4Irq = 136;
 
-class TmrTest : public models_test::ModelTest {
+class TmrTest : public board_fixture::ModelTest {
  protected:
   std::uint16_t read16(std::uint32_t offset) {
     return static_cast<std::uint16_t>(board.machine().read(kTmr4 + offset, 16));
@@ -104,19 +104,61 @@ TEST_F(TmrTest, FlagsClearByWritingZeroAndDriveTheLine) {
   write16(SCTRL, kTcfie);
   write16(CTRL, kCountIpgDividedBy2 | kLength);
   advance(counts(10));
-  EXPECT_TRUE(models_test::line_high(board, kTmr4Irq));
+  EXPECT_TRUE(board_fixture::line_high(board, kTmr4Irq));
   write16(SCTRL, kTcf | kTcfie);  // a 1 keeps the flag
   EXPECT_EQ(read16(SCTRL), kTcf | kTcfie);
-  EXPECT_TRUE(models_test::line_high(board, kTmr4Irq));
+  EXPECT_TRUE(board_fixture::line_high(board, kTmr4Irq));
   write16(SCTRL, kTcfie);
   EXPECT_EQ(read16(SCTRL), kTcfie);
-  EXPECT_FALSE(models_test::line_high(board, kTmr4Irq));
+  EXPECT_FALSE(board_fixture::line_high(board, kTmr4Irq));
 
   write16(ENBL, 0xE);  // channel 0 disabled: the counter holds
   const std::uint16_t held = board.tmr4().counter(0);
   advance(counts(25));
   EXPECT_EQ(board.tmr4().counter(0), held);
   EXPECT_EQ(read16(ENBL), 0xEu);
+  EXPECT_TRUE(faults.empty());
+}
+
+// A change of the IP bus clock reaches a counting channel at once: the counts up to it stand and
+// the rest come at the new rate, from the change on. A CCM write that leaves the clock as it was
+// leaves the count alone, the part of a count gone by included.
+TEST_F(TmrTest, ACountingChannelFollowsTheIpBusClock) {
+  constexpr std::uint32_t kCbcdr = 0x400FC014u, kIpgPodf = 3u << 8, kCcgr2 = 0x400FC070u;
+  // Core clocks a count lasts at IPG / 2.
+  const auto count_cycles = [this] {
+    return static_cast<sim::Cycles>(std::llround(2 * 600e6 / board.ccm().root_hz(sim::ClockRoot::Ipg)));
+  };
+  const struct {
+    const char* name;
+    std::uint32_t address, mask, value;
+    bool changes;
+  } kCases[] = {
+      {"IPG_PODF from 4 to 2", kCbcdr, kIpgPodf, 1u << 8, true},
+      {"IPG_PODF from 4 to 3", kCbcdr, kIpgPodf, 2u << 8, true},
+      {"a clock gate", kCcgr2, 3u << 28, 0, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    modify(kCbcdr, kIpgPodf, 3u << 8);
+    write16(CTRL, 0);
+    write16(SCTRL, 0);
+    write16(CNTR, 0);
+    write16(COMP1, 1000);
+    const sim::Cycles before = count_cycles();
+    write16(CTRL, kCountIpgDividedBy2 | kLength);
+    const sim::Cycles started = now() - sim::kRegisterAccessCycles;
+    board.machine().scheduler().advance_to(started + 300 * before + before / 2);
+    modify(c.address, c.mask, c.value);
+    const sim::Cycles changed = now() - sim::kRegisterAccessCycles;
+    EXPECT_EQ(board.tmr4().counter(0), 300);
+    const sim::Cycles compare = c.changes ? changed + 700 * count_cycles() : started + 1000 * before;
+    ASSERT_NE(count_cycles() == before, c.changes);
+    board.machine().scheduler().advance_to(compare - 1);
+    EXPECT_EQ(read16(SCTRL) & kTcf, 0);
+    board.machine().scheduler().advance_to(compare);
+    EXPECT_EQ(read16(SCTRL) & kTcf, kTcf);
+  }
   EXPECT_TRUE(faults.empty());
 }
 

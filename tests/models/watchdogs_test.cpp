@@ -1,6 +1,6 @@
 // The watchdogs' configuration rules: WDOG's write-once enable and timeout and its power-down
 // counter that can only be switched off, RTWDOG's lock and the window its unlock key opens.
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr std::uint32_t CS = kRtwdog + 0x0, CNT = kRtwdog + 0x4, TOVAL = kRtwdog
 constexpr std::uint32_t kUnlockKey = 0xD928C520u;
 constexpr std::uint32_t kCsUpdate = 1u << 5, kCsEn = 1u << 7, kCsRcs = 1u << 10, kCsUlk = 1u << 11;
 
-class WatchdogsTest : public models_test::ModelTest {
+class WatchdogsTest : public board_fixture::ModelTest {
  protected:
   std::uint16_t read16(std::uint32_t offset) {
     return static_cast<std::uint16_t>(board.machine().read(kWdog1 + offset, 16));

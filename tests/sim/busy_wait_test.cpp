@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/cm7.h"
-#include "test_machine.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Event {
 
 sim::Cycles round_up_to_pass(sim::Cycles t) { return (t + kPass - 1) / kPass * kPass; }
 
-class BusyWaitTest : public sim_test::BoardTest {
+class BusyWaitTest : public board_fixture::BoardTest {
  protected:
   BusyWaitTest() {
     g_machine = &machine();

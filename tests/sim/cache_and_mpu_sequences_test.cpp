@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/cm7.h"
-#include "test_machine.h"
+#include "support/board_fixture.h"
 
 namespace {
 
 constexpr std::uint32_t kDcisw = 0xE000EF60u, kDccisw = 0xE000EF74u;
 
-class SequenceTest : public sim_test::BoardTest {
+class SequenceTest : public board_fixture::BoardTest {
  protected:
   // The log as text: "DSB", "ISB", "R <address>", "W <address>=<value>"; set/way writes are
   // folded into one line with their count.

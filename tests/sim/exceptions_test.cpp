@@ -7,7 +7,7 @@
 
 #include "core/cm7.h"
 #include "device/irq.h"
-#include "test_machine.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void nesting_handler() {  // IRQ 7 at 0x80: pends IRQ 8 (0x40, preempts) and IRQ
   g_events.push_back("exit7");
 }
 
-class ExceptionTest : public sim_test::BoardTest {
+class ExceptionTest : public board_fixture::BoardTest {
  protected:
   ExceptionTest() {
     g_events.clear();

@@ -2,14 +2,14 @@
 // containing the address wins, disabled subregions fall through, the default map stands behind
 // privileged accesses only with PRIVDEFENA, and system space always uses the default map.
 #include "core/cm7.h"
-#include "test_machine.h"
+#include "support/board_fixture.h"
 
 namespace {
 
 using sim::CachePolicy;
 using sim::MemoryType;
 
-class MpuModelTest : public sim_test::BoardTest {
+class MpuModelTest : public board_fixture::BoardTest {
  protected:
   const sim::MpuModel& mpu() { return core().mpu; }
   static void region(std::uint32_t number, std::uint32_t base, std::uint32_t rasr) {

@@ -4,7 +4,7 @@
 
 #include "cpu/register_model.h"
 #include "hw/reg.h"
-#include "test_machine.h"
+#include "support/board_fixture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class RecordingModel : public sim::Model {
   std::vector<Seen> seen;
 };
 
-class RegisterAccessTest : public sim_test::BoardTest {
+class RegisterAccessTest : public board_fixture::BoardTest {
  protected:
   RegisterAccessTest() { machine().bus().attach(kBlockBase, sizeof(TestBlock), model_); }
   RecordingModel model_;

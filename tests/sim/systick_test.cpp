@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "core/cm7.h"
-#include "test_machine.h"
+#include "support/board_fixture.h"
 
 namespace {
 
 std::vector<sim::Cycles> g_ticks;
 sim::Machine* g_machine = nullptr;
 
-class SysTickTest : public sim_test::BoardTest {
+class SysTickTest : public board_fixture::BoardTest {
  protected:
   SysTickTest() {
     g_ticks.clear();

@@ -9,7 +9,7 @@
 #include "main/options.h"
 #include "main/touch_script.h"
 #include "models/board.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "touch_report.h"
 
 namespace {

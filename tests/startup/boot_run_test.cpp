@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "../image/elf_file.h"
+#include "image/elf_file.h"
 #include "main/system.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model_test.h"
+#include "support/board_fixture.h"
 
 namespace lcdif_test {
 
@@ -39,7 +39,7 @@ inline constexpr double kPanelFrameCycles = kPanelFrameClocks * 600e6 / 45e6;
 // in the first active line, 480 lines of 1,102 clocks, the last one's 800 pixels.
 inline constexpr double kPanelLastPixelClocks = 46.0 * 1102 + 92 + 479.0 * 1102 + 800;
 
-class LcdifFixture : public models_test::ModelTest {
+class LcdifFixture : public board_fixture::ModelTest {
  protected:
   LcdifFixture() : buffers_(2, std::vector<std::uint32_t>(sim::LcdPanel::kPixels)) {
     board.lcdif().connect_memory([this](std::uint32_t address, std::uint32_t bytes) -> const void* {

@@ -1,16 +1,6 @@
-#include "model_test.h"
+#include "support/board_fixture.h"
 
-namespace models_test {
-
-std::uint32_t read32(sim::Board& board, std::uint32_t address) { return board.machine().read(address, 32); }
-
-void write32(sim::Board& board, std::uint32_t address, std::uint32_t value) {
-  board.machine().write(address, 32, value);
-}
-
-void modify32(sim::Board& board, std::uint32_t address, std::uint32_t mask, std::uint32_t value) {
-  write32(board, address, (read32(board, address) & ~mask) | (value & mask));
-}
+namespace board_fixture {
 
 sim::Cycles poll(sim::Board& board, std::uint32_t address, std::uint32_t mask, std::uint32_t want,
                  sim::Cycles limit) {
@@ -39,8 +29,8 @@ std::uint32_t ip_command(sim::Board& board, std::uint16_t command, std::uint32_t
 }
 
 void configure_sdram_controller(sim::Board& board) {
-  modify32(board, kSemc + 0x00, 1u << 1, 0);       // MCR.MDIS = 0
-  write32(board, kSemc + 0x10, 0x80000000u | 13u << 1 | 1u);  // BR0: 32 MB, valid
+  modify32(board, kSemc + 0x00, 1u << 1, 0);                        // MCR.MDIS = 0
+  write32(board, kSemc + 0x10, 0x80000000u | 13u << 1 | 1u);        // BR0: 32 MB, valid
   write32(board, kSemc + 0x40, 1u | 3u << 4 | 3u << 8 | 3u << 10);  // SDRAMCR0
 }
 
@@ -53,4 +43,4 @@ void map_memory(sim::Board& board, sim::MemoryMap& memory) {
   board.connect_memory(memory);
 }
 
-}  // namespace models_test
+}  // namespace board_fixture
