@@ -24,8 +24,12 @@ constexpr std::uint32_t kCcrReset = SCB_CCR_BP_Msk | SCB_CCR_STKALIGN_Msk;
 constexpr std::uint32_t kCcrBits = SCB_CCR_NONBASETHRDENA_Msk | SCB_CCR_USERSETMPEND_Msk | SCB_CCR_UNALIGN_TRP_Msk |
                                    SCB_CCR_DIV_0_TRP_Msk | SCB_CCR_BFHFNMIGN_Msk | SCB_CCR_DC_Msk | SCB_CCR_IC_Msk |
                                    SCB_CCR_BP_Msk;
-constexpr std::uint32_t kShcsrEnables =
-    SCB_SHCSR_MEMFAULTENA_Msk | SCB_SHCSR_BUSFAULTENA_Msk | SCB_SHCSR_USGFAULTENA_Msk;
+// SHCSR's enable bits of the configurable faults, kept by the core.
+constexpr struct {
+  int fault;
+  std::uint32_t bit;
+} kFaultEnables[] = {{kMemManage, SCB_SHCSR_MEMFAULTENA_Msk}, {kBusFault, SCB_SHCSR_BUSFAULTENA_Msk},
+                     {kUsageFault, SCB_SHCSR_USGFAULTENA_Msk}};
 constexpr std::uint32_t kFpccrReset = FPU_FPCCR_ASPEN_Msk | FPU_FPCCR_LSPEN_Msk;
 constexpr std::uint32_t kFpccrBits = FPU_FPCCR_LSPACT_Msk | FPU_FPCCR_USER_Msk | FPU_FPCCR_THREAD_Msk |
                                      FPU_FPCCR_HFRDY_Msk | FPU_FPCCR_MMRDY_Msk | FPU_FPCCR_BFRDY_Msk |
@@ -45,7 +49,7 @@ std::vector<RegisterLayout> layouts() {
     shpr.offset = 0x18 + 4 * n;
     s.push_back(shpr);
   }
-  s.insert(s.end(), {{0x24, 0, kShcsrEnables}, {0x28, 0, 0xFFFFFFFFu, W1C}, {0x2C, 0, 0xFFFFFFFFu, W1C},
+  s.insert(s.end(), {{0x24, 0, 0}, {0x28, 0, 0xFFFFFFFFu, W1C}, {0x2C, 0, 0xFFFFFFFFu, W1C},
                      {0x30, 0, 0xFFFFFFFFu, W1C}, {0x34, 0}, {0x38, 0}, {0x3C, 0}});
   for (std::uint32_t offset = 0x40; offset <= 0x74; offset += 4) s.push_back({offset, 0, 0});  // ID_*
   s.insert(s.end(), {{0x78, kClidrValue, 0}, {0x7C, kCtrValue, 0}, {0x80, 0, 0},
@@ -78,7 +82,13 @@ ScbModel::ScbModel(Machine& machine) : BankModel(machine, layouts()) {}
 bool ScbModel::icache_enabled() const { return (bank_[kCcr] & SCB_CCR_IC_Msk) != 0; }
 bool ScbModel::dcache_enabled() const { return (bank_[kCcr] & SCB_CCR_DC_Msk) != 0; }
 std::uint32_t ScbModel::cpacr() const { return bank_[kCpacr]; }
-std::uint32_t ScbModel::shcsr_enables() const { return bank_[kShcsr] & kShcsrEnables; }
+std::uint32_t ScbModel::shcsr_enables() const {
+  std::uint32_t enables = 0;
+  for (const auto& f : kFaultEnables) {
+    if (cpu().fault_enabled(f.fault)) enables |= f.bit;
+  }
+  return enables;
+}
 
 void ScbModel::reading(int index) {
   const Cpu& c = cpu();
@@ -112,7 +122,7 @@ void ScbModel::reading(int index) {
       }
       break;
     case kShcsr: {
-      value &= kShcsrEnables;
+      value = shcsr_enables();
       const struct {
         int exception;
         std::uint32_t active;
@@ -161,6 +171,9 @@ void ScbModel::written(int index, std::uint32_t before, std::uint32_t value) {
         const int exception = shpr_exception(index, byte);
         if (exception != 0) c.set_priority(exception, static_cast<std::uint8_t>(value >> (8 * byte)));
       }
+      break;
+    case kShcsr:
+      for (const auto& f : kFaultEnables) c.set_fault_enabled(f.fault, (value & f.bit) != 0);
       break;
     case kCcr: caches_switched(before); break;
     case kStir: c.set_pending(kFirstIrq + static_cast<int>(value & SCB_STIR_INTID_Msk)); break;

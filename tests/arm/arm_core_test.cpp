@@ -27,7 +27,7 @@ constexpr std::uint32_t kProgramBase = 0x20000000u;
 // A program of cases/, loaded and ready to run on a fresh board.
 class Program {
  public:
-  explicit Program(const std::string& name, const std::vector<std::uint32_t>& params) : core_(board_.machine(), memory_, board_.core().scb) {
+  explicit Program(const std::string& name, const std::vector<std::uint32_t>& params) : core_(board_.machine(), memory_) {
     std::string error;
     const std::string path = std::string(ARM_CASES_DIR) + "/" + name;
     const FileRead image = read_regular_file(path + ".bin", kFlash.size);
