@@ -228,8 +228,8 @@ void ArmCore::supervisor_call(std::uint32_t pc) {
 void ArmCore::breakpoint(std::uint32_t pc) {
   const unsigned number = halfword_at(pc) & 0xFFu;
   if (number != kSemihosting) {
-    fault("breakpoint BKPT " + std::to_string(number) + " executed with no debugger attached: " +
-          cpu_.escalation(kHardFault));
+    fault("breakpoint BKPT " + std::to_string(number) +
+          " executed with no debugger attached: " + cpu_.escalation(kHardFault));
     return;
   }
   const std::uint32_t operation = engine_.read(CoreRegister::R0), parameter = engine_.read(CoreRegister::R1);

@@ -132,7 +132,7 @@ bool ExceptionModel::leave(std::uint32_t exc_return) {
     fault_("return from " + cpu_.exception_name(returning) + " with EXC_RETURN " + hex32(exc_return) +
            (valid_exc_return(exc_return) ? (to_thread ? ", to thread mode while an interrupted handler is active"
                                                       : ", to handler mode with no interrupted handler")
-                                          : ", not an exception return value") +
+                                         : ", not an exception return value") +
            ": " + cpu_.escalation(kUsageFault, cpu_.priority_after_return()));
     return false;
   }
@@ -149,8 +149,8 @@ bool ExceptionModel::leave(std::uint32_t exc_return) {
   const std::uint32_t frame = engine_.read(process_stack ? R::Psp : R::Msp);
   const std::uint32_t size = fp ? kExtendedFrame : kBasicFrame;
   if (!memory_.readable(frame, size)) {
-    fault_("return from " + cpu_.exception_name(returning) + ": its frame at " + hex32(frame) +
-           " cannot be read, " + memory_.describe(frame) + ": " + cpu_.escalation(kBusFault));
+    fault_("return from " + cpu_.exception_name(returning) + ": its frame at " + hex32(frame) + " cannot be read, " +
+           memory_.describe(frame) + ": " + cpu_.escalation(kBusFault));
     return false;
   }
   std::uint32_t r[8];

@@ -151,9 +151,7 @@ int Cpu::priority_of(std::size_t active, const Masks& masks, bool ignore_primask
   return level;
 }
 
-int Cpu::execution_priority(bool ignore_primask) const {
-  return priority_of(nesting_.size(), masks(), ignore_primask);
-}
+int Cpu::execution_priority(bool ignore_primask) const { return priority_of(nesting_.size(), masks(), ignore_primask); }
 
 int Cpu::priority_after_return() const {
   Masks after = masks();

@@ -290,7 +290,7 @@ class Cpu {
   PerException<std::uint8_t> priority_;
   ReadySet<kExceptionCount> ready_;
   Cycles owed_ = 0;
-  std::uint64_t lent_ = 0;  // the budget as handed out
+  std::uint64_t lent_ = 0;    // the budget as handed out
   std::vector<int> nesting_;  // the active exceptions, innermost last
   InstructionCore* core_ = nullptr;
   unsigned prigroup_ = 0;

@@ -28,7 +28,8 @@ constexpr std::uint32_t kCcrBits = SCB_CCR_NONBASETHRDENA_Msk | SCB_CCR_USERSETM
 constexpr struct {
   int fault;
   std::uint32_t bit;
-} kFaultEnables[] = {{kMemManage, SCB_SHCSR_MEMFAULTENA_Msk}, {kBusFault, SCB_SHCSR_BUSFAULTENA_Msk},
+} kFaultEnables[] = {{kMemManage, SCB_SHCSR_MEMFAULTENA_Msk},
+                     {kBusFault, SCB_SHCSR_BUSFAULTENA_Msk},
                      {kUsageFault, SCB_SHCSR_USGFAULTENA_Msk}};
 constexpr std::uint32_t kFpccrReset = FPU_FPCCR_ASPEN_Msk | FPU_FPCCR_LSPEN_Msk;
 constexpr std::uint32_t kFpccrBits = FPU_FPCCR_LSPACT_Msk | FPU_FPCCR_USER_Msk | FPU_FPCCR_THREAD_Msk |

@@ -27,7 +27,8 @@ constexpr std::uint32_t kProgramBase = 0x20000000u;
 // A program of cases/, loaded and ready to run on a fresh board.
 class Program {
  public:
-  explicit Program(const std::string& name, const std::vector<std::uint32_t>& params) : core_(board_.machine(), memory_) {
+  explicit Program(const std::string& name, const std::vector<std::uint32_t>& params)
+      : core_(board_.machine(), memory_) {
     std::string error;
     const std::string path = std::string(ARM_CASES_DIR) + "/" + name;
     const FileRead image = read_regular_file(path + ".bin", kFlash.size);
@@ -382,8 +383,8 @@ TEST(ArmCore, AVectorWithoutItsThumbBitFaultsWithTheExceptionActive) {
     params.insert(params.end(), c.params.begin(), c.params.end());
     Expect("faults", {c.what, params, {}, {}, c.fault.c_str(), "thread", At("fault_19")});
   }
-  Expect("faults", {"NMI", {20}, {}, {}, "NMI taken, but its vector at 0x20000008 holds 0x00000000, no Thumb "
-                    "handler: UsageFault, escalated to HardFault, which cannot be taken: lock-up", "thread", At("fault_20")});
+  Expect("faults", {"NMI", {20}, {}, {}, "NMI taken, but its vector at 0x20000008 holds 0x00000000, no Thumb handler: "
+                    "UsageFault, escalated to HardFault, which cannot be taken: lock-up", "thread", At("fault_20")});
 }
 
 // A return that does not fit raises its UsageFault once the exception returned from is no longer
