@@ -176,23 +176,9 @@ fault_18:
 
 vector_priority:
   poke SHCSR, USGFAULTENA
-  ldr r0, =param2
-  ldr r0, [r0]
-  lsls r0, r0, #16
-  ldr r1, =SHPR1
-  str r0, [r1]
-  ldr r0, =param3
-  ldr r0, [r0]
-  lsls r0, r0, #8
-  ldr r1, =VECTKEY
-  orrs r0, r1
-  ldr r1, =AIRCR
-  str r0, [r1]
-  ldr r0, =param1
-  ldr r0, [r0]
-  lsls r0, r0, #24            @ IRQ3's byte
-  ldr r1, =NVIC_IPR0
-  str r0, [r1]
+  poke_param SHPR1, param2, 16
+  prigroup param3
+  poke_param NVIC_IPR0, param1, 24    @ IRQ3's byte
   poke NVIC_ISER0, 0x8
   poke NVIC_ISPR0, 0x8
   b 1f
