@@ -32,21 +32,21 @@ std::string instruction_at(std::uint32_t pc) {
 
 }  // namespace
 
-ArmCore::ArmCore(Machine& machine, MemoryMap& memory, const ScbModel& scb)
+ArmCore::ArmCore(Machine& machine, MemoryMap& memory)
     : machine_(machine),
       cpu_(machine.cpu()),
       memory_(engine_, memory),
-      exceptions_(engine_, memory_, machine.cpu(), scb, [this](const std::string& message) { fault(message); }),
+      exceptions_(engine_, memory_, machine.cpu(), [this](const std::string& message) { fault(message); }),
       windows_{IoWindow{this, kPeripheralBase, kPeripheralSize}, IoWindow{this, kPrivateBase, kPrivateSize}},
       watched_(kWatchFilter),
       block_counts_(kBlockCounts) {
-  cpu_.set_external_core(true);
+  cpu_.set_instruction_core(this);
   machine_.set_code_position([this] { return "PC " + hex32(engine_.read(CoreRegister::Pc)); });
 }
 
 ArmCore::~ArmCore() {
   machine_.set_code_position(nullptr);
-  cpu_.set_external_core(false);
+  cpu_.set_instruction_core(nullptr);
 }
 
 bool ArmCore::open(std::string& error) {
@@ -86,6 +86,13 @@ bool ArmCore::observe(CoreObserver& observer, std::string& error) {
 
 bool ArmCore::read(std::uint32_t address, void* to, std::uint32_t bytes) const {
   return memory_.read(address, to, bytes);
+}
+
+Masks ArmCore::masks() const {
+  static constexpr CoreRegister kMasks[] = {CoreRegister::Primask, CoreRegister::Faultmask, CoreRegister::Basepri};
+  std::uint32_t values[3];
+  engine_.read(kMasks, values, 3);
+  return Masks{values[0], values[1], values[2]};
 }
 
 // ---- running --------------------------------------------------------------------------------
@@ -193,39 +200,26 @@ bool ArmCore::watched_in(const Spin& spin) const {
 }
 
 bool ArmCore::take_due(std::uint32_t return_address) {
-  const int exception = exceptions_.due();
+  const int exception = cpu_.due();
   if (exception == 0) return false;
   exceptions_.enter(exception, return_address);
   return true;
 }
 
-// Until an exception could preempt, PRIMASK aside: a masked one ends the sleep without being
-// taken.
+// The core stops when the sleep ends otherwise.
 bool ArmCore::sleep() {
-  Scheduler& scheduler = machine_.scheduler();
-  const int level = exceptions_.execution_priority(true);
-  for (;;) {
-    const int pending = cpu_.highest_pending();
-    if (pending != 0 && cpu_.group_priority(pending) < level) return true;
-    if (!scheduler.has_events()) {
-      fault("lock-up: the core waits for an interrupt and no event will ever come");
-      return false;
-    }
-    scheduler.advance_to(scheduler.next_event_time());
-    if (stopped_) return false;
-  }
+  if (cpu_.sleep()) return true;
+  stop();
+  return false;
 }
 
 // ---- what the engine reports ----------------------------------------------------------------
 
 void ArmCore::supervisor_call(std::uint32_t pc) {
   const unsigned number = halfword_at(pc - 2) & 0xFFu;
-  cpu_.set_pending(kSvCall);
-  const int level = exceptions_.execution_priority();
-  if (cpu_.group_priority(kSvCall) >= level) {
-    cpu_.clear_pending(kSvCall);
-    fault("SVC " + std::to_string(number) + " at execution priority " + std::to_string(level) +
-          " cannot be taken: escalated to " + exceptions_.escalation(kHardFault));
+  if (!cpu_.pend_supervisor_call()) {
+    fault("SVC " + std::to_string(number) + " at execution priority " + std::to_string(cpu_.execution_priority()) +
+          " cannot be taken: escalated to " + cpu_.escalation(kHardFault));
     return;
   }
   take_due(pc);
@@ -234,8 +228,8 @@ void ArmCore::supervisor_call(std::uint32_t pc) {
 void ArmCore::breakpoint(std::uint32_t pc) {
   const unsigned number = halfword_at(pc) & 0xFFu;
   if (number != kSemihosting) {
-    fault("breakpoint BKPT " + std::to_string(number) + " executed with no debugger attached: " +
-          exceptions_.escalation(kHardFault));
+    fault("breakpoint BKPT " + std::to_string(number) +
+          " executed with no debugger attached: " + cpu_.escalation(kHardFault));
     return;
   }
   const std::uint32_t operation = engine_.read(CoreRegister::R0), parameter = engine_.read(CoreRegister::R1);
@@ -294,12 +288,12 @@ void ArmCore::engine_fault(std::uint32_t number, std::uint32_t pc) {
     case kUnicornPrefetchAbort: fetch_fault(pc); break;
     case kUnicornDataAbort:
       fault("instruction " + instruction_at(pc) +
-            " makes an unaligned access where it must be aligned: " + exceptions_.escalation(kUsageFault));
+            " makes an unaligned access where it must be aligned: " + cpu_.escalation(kUsageFault));
       break;
     case kUnicornNoCoprocessor:
       fault("coprocessor instruction " + instruction_at(pc) + ", for coprocessor " +
             std::to_string((halfword_at(pc + 2) >> 8) & 0xFu) +
-            ", which the core does not have: " + exceptions_.escalation(kUsageFault));
+            ", which the core does not have: " + cpu_.escalation(kUsageFault));
       break;
     default:
       fault("the emulator raised its exception " + std::to_string(number) +
@@ -310,17 +304,17 @@ void ArmCore::engine_fault(std::uint32_t number, std::uint32_t pc) {
 
 void ArmCore::fetch_fault(std::uint32_t address) {
   fault("instruction fetch from " + hex32(address) + ": " + memory_.describe(address) + ": " +
-        exceptions_.escalation(execute_never(address) ? kMemManage : kBusFault));
+        cpu_.escalation(execute_never(address) ? kMemManage : kBusFault));
 }
 
 bool ArmCore::on_invalid_instruction(uc_engine*, void* core) {
   auto& self = *static_cast<ArmCore*>(core);
   const std::uint32_t pc = self.engine_.read(CoreRegister::Pc);
   if ((self.engine_.read(CoreRegister::Xpsr) & kXpsrThumb) == 0) {
-    self.fault("execution in Arm state, which the core does not have: " + self.exceptions_.escalation(kUsageFault));
+    self.fault("execution in Arm state, which the core does not have: " + self.cpu_.escalation(kUsageFault));
     return false;
   }
-  self.fault("undefined instruction " + instruction_at(pc) + ": " + self.exceptions_.escalation(kUsageFault));
+  self.fault("undefined instruction " + instruction_at(pc) + ": " + self.cpu_.escalation(kUsageFault));
   return false;
 }
 
@@ -334,7 +328,7 @@ bool ArmCore::on_invalid_memory(uc_engine*, uc_mem_type type, std::uint64_t addr
   }
   const bool write = type == UC_MEM_WRITE_UNMAPPED || type == UC_MEM_WRITE_PROT;
   self.fault(std::to_string(size * 8) + (write ? "-bit write to " : "-bit read of ") + hex32(at) + ": " +
-             self.memory_.describe(at) + ": " + self.exceptions_.escalation(kBusFault));
+             self.memory_.describe(at) + ": " + self.cpu_.escalation(kBusFault));
   return false;
 }
 

@@ -2,10 +2,10 @@
 // against the same Machine as host mode. Register accesses reach the models through the bus (the
 // peripheral and private peripheral windows), memory accesses go to the chip's memories at their
 // addresses under the memory map's rules, and the exception model on top of the engine takes the
-// exceptions the Cpu has pending.
+// exceptions the Cpu has pending, by the Cpu's rules, with the masks the engine holds.
 //
-// Time comes from the instructions executed (see the cost model below), charged when a block of
-// them starts; pending exceptions are taken at block starts, which are fixed by the code, so a run
+// Time comes from the instructions executed (see cpu/costs.h), charged when a block of them
+// starts; pending exceptions are taken at block starts, which are fixed by the code, so a run
 // with the same inputs takes the same course. WFI, and the start of the idle wait if one is
 // named, sleep until the next event that makes an exception due. A spin (see spin.h) lets its
 // passes that end before the next event go by in one step, charged as if they ran.
@@ -24,19 +24,13 @@
 #include "arm/target_memory.h"
 #include "cpu/machine.h"
 #include "cpu/memory_map.h"
-#include "models/scb.h"
 
 namespace sim {
 
-// The cost model: one core clock per instruction, whatever it does; a register access adds
-// kRegisterAccessCycles (in Machine), an exception entry kExceptionEntryCycles, a return
-// kExceptionReturnCycles and a tail-chain kTailChainCycles (in ExceptionModel).
-inline constexpr Cycles kInstructionCycles = 1;
-
-class ArmCore {
+class ArmCore : private InstructionCore {
  public:
-  // `memory` has mapped the chip's memories; the SCB model tells which faults are enabled.
-  ArmCore(Machine& machine, MemoryMap& memory, const ScbModel& scb);
+  // `memory` has mapped the chip's memories.
+  ArmCore(Machine& machine, MemoryMap& memory);
   ~ArmCore();
   ArmCore(const ArmCore&) = delete;
   ArmCore& operator=(const ArmCore&) = delete;
@@ -70,7 +64,6 @@ class ArmCore {
   void stop();
 
   std::uint64_t instructions() const { return instructions_; }
-  std::uint64_t exceptions_taken() const { return exceptions_.taken(); }
   // Copies `bytes` from readable memory at `address`; false if any of them is not.
   bool read(std::uint32_t address, void* to, std::uint32_t bytes) const;
 
@@ -106,6 +99,10 @@ class ArmCore {
   static void on_memory(uc_engine*, uc_mem_type type, std::uint64_t address, int size, std::int64_t, void* core);
   static std::uint64_t on_io_read(uc_engine*, std::uint64_t offset, unsigned size, void* window);
   static void on_io_write(uc_engine*, std::uint64_t offset, unsigned size, std::uint64_t value, void* window);
+
+  Masks masks() const override;
+  void clear_faultmask() override { engine_.write(CoreRegister::Faultmask, 0); }
+  bool stopped() const override { return stopped_; }
 
   void block(std::uint32_t address, std::uint32_t size);
   bool watch(std::uint32_t address);

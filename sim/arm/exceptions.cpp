@@ -1,7 +1,5 @@
 #include "arm/exceptions.h"
 
-#include <algorithm>
-
 #include "cpu/text.h"
 
 namespace sim {
@@ -25,26 +23,6 @@ constexpr std::uint32_t kExcReturnOnes = 0xFFFFFFE0u;  // bits 31..5 of every EX
 constexpr std::uint32_t kExcReturnBasicFrame = 1u << 4;
 constexpr std::uint32_t kExcReturnThread = 1u << 3;
 constexpr std::uint32_t kExcReturnProcessStack = 1u << 2;
-constexpr std::uint32_t kBasepriImplemented = 0xF0u;
-
-// SHCSR's enable bit of a configurable fault.
-std::uint32_t enable_bit(int fault) {
-  switch (fault) {
-    case kMemManage: return 1u << 16;
-    case kBusFault: return 1u << 17;
-    case kUsageFault: return 1u << 18;
-    default: return 0;
-  }
-}
-
-const char* fault_name(int fault) {
-  switch (fault) {
-    case kMemManage: return "MemManage";
-    case kBusFault: return "BusFault";
-    case kUsageFault: return "UsageFault";
-    default: return "HardFault";
-  }
-}
 
 bool valid_exc_return(std::uint32_t value) {
   const std::uint32_t mode = value & 0xFu;
@@ -53,40 +31,8 @@ bool valid_exc_return(std::uint32_t value) {
 
 }  // namespace
 
-ExceptionModel::ExceptionModel(Engine& engine, TargetMemory& memory, Cpu& cpu, const ScbModel& scb, Report fault)
-    : engine_(engine), memory_(memory), cpu_(cpu), scb_(scb), fault_(std::move(fault)) {}
-
-// ---- priorities -----------------------------------------------------------------------------
-
-int ExceptionModel::execution_priority(bool ignore_primask) const {
-  int level = kThreadPriority;
-  for (const int e : active_) level = std::min(level, cpu_.group_priority(e));
-  static constexpr CoreRegister kMasks[] = {CoreRegister::Basepri, CoreRegister::Primask, CoreRegister::Faultmask};
-  std::uint32_t masks[3];
-  engine_.read(kMasks, masks, 3);
-  const std::uint32_t basepri = masks[0] & kBasepriImplemented;
-  if (basepri != 0) level = std::min(level, cpu_.group_of_value(basepri));
-  if ((masks[1] & 1u) != 0 && !ignore_primask) level = std::min(level, 0);
-  if ((masks[2] & 1u) != 0) level = std::min(level, -1);
-  return level;
-}
-
-int ExceptionModel::due(bool ignore_primask) const {
-  const int e = cpu_.highest_pending();
-  return e != 0 && cpu_.group_priority(e) < execution_priority(ignore_primask) ? e : 0;
-}
-
-std::string ExceptionModel::escalation(int configurable) const {
-  const int level = execution_priority();
-  std::string text = fault_name(configurable);
-  if (configurable != kHardFault) {
-    const bool enabled = (scb_.shcsr_enables() & enable_bit(configurable)) != 0;
-    if (enabled && cpu_.group_priority(configurable) < level) return text;
-    text += ", escalated to HardFault";
-  }
-  if (cpu_.group_priority(kHardFault) >= level) text += ", which cannot be taken: lock-up";
-  return text;
-}
+ExceptionModel::ExceptionModel(Engine& engine, TargetMemory& memory, Cpu& cpu, Report fault)
+    : engine_(engine), memory_(memory), cpu_(cpu), fault_(std::move(fault)) {}
 
 // ---- entry ----------------------------------------------------------------------------------
 
@@ -97,7 +43,7 @@ bool ExceptionModel::enter(int exception, std::uint32_t return_address) {
   engine_.read(kSaved, r, 10);
   const std::uint32_t xpsr = r[6];
   const std::uint32_t control = r[7];
-  const bool thread = active_.empty();
+  const bool thread = cpu_.active_exception() == 0;
   const bool process_stack = thread && (control & kControlSpsel) != 0;
   const bool fp = (control & kControlFpca) != 0;
   const std::uint32_t sp = process_stack ? r[9] : r[8];
@@ -107,7 +53,7 @@ bool ExceptionModel::enter(int exception, std::uint32_t return_address) {
   if (!memory_.writable(frame, size)) {
     fault_("entry of " + cpu_.exception_name(exception) + ": its frame at " + hex32(frame) + " on the " +
            (process_stack ? "process" : "main") + " stack cannot be written, " + memory_.describe(frame) + ": " +
-           escalation(kBusFault));
+           cpu_.escalation(kBusFault));
     return false;
   }
   for (std::uint32_t i = 0; i < 6; ++i) TargetMemory::store(frame + 4u * i, r[i]);
@@ -145,8 +91,9 @@ std::uint32_t ExceptionModel::vector(int exception, bool& ok) {
   const std::uint32_t handler = TargetMemory::load(slot);
   if (observer_ != nullptr) observer_->accessed(slot, 4, false, 1);
   if ((handler & 1u) == 0) {
+    // The handler's first instruction faults, in Arm state, with the exception active.
     fault_(cpu_.exception_name(exception) + " taken, but its vector at " + hex32(slot) + " holds " + hex32(handler) +
-           ", no Thumb handler: " + escalation(kUsageFault));
+           ", no Thumb handler: " + cpu_.escalation(kUsageFault, cpu_.priority_entering(exception)));
     return 0;
   }
   ok = true;
@@ -160,8 +107,6 @@ bool ExceptionModel::start_handler(int exception, std::uint32_t exc_return) {
   const std::uint32_t handler = vector(exception, ok);
   if (!ok) return false;
   cpu_.acknowledge(exception);
-  active_.push_back(exception);
-  ++taken_;
   using R = CoreRegister;
   static constexpr R kHandlerState[] = {R::Control, R::Xpsr, R::Lr, R::Pc};
   const std::uint32_t values[] = {engine_.read(R::Control) & kControlUnprivileged,
@@ -173,28 +118,28 @@ bool ExceptionModel::start_handler(int exception, std::uint32_t exc_return) {
 // ---- return ---------------------------------------------------------------------------------
 
 bool ExceptionModel::leave(std::uint32_t exc_return) {
-  if (active_.empty()) {
+  const int returning = cpu_.active_exception();
+  if (returning == 0) {
     fault_("branch to " + hex32(exc_return) +
            ", an exception return value, in thread mode: the address lies in the execute-never system region, " +
-           escalation(kMemManage));
+           cpu_.escalation(kMemManage));
     return false;
   }
-  const int returning = active_.back();
   const bool to_thread = (exc_return & kExcReturnThread) != 0;
-  if (!valid_exc_return(exc_return) || to_thread != (active_.size() == 1)) {
+  const int returned_to = cpu_.interrupted();
+  if (!valid_exc_return(exc_return) || to_thread != (returned_to == 0)) {
+    // The exception returned from is no longer active when the return faults.
     fault_("return from " + cpu_.exception_name(returning) + " with EXC_RETURN " + hex32(exc_return) +
            (valid_exc_return(exc_return) ? (to_thread ? ", to thread mode while an interrupted handler is active"
                                                       : ", to handler mode with no interrupted handler")
-                                          : ", not an exception return value") +
-           ": " + escalation(kUsageFault));
+                                         : ", not an exception return value") +
+           ": " + cpu_.escalation(kUsageFault, cpu_.priority_after_return()));
     return false;
   }
-  active_.pop_back();
-  cpu_.complete(returning);
+  cpu_.complete();
   using R = CoreRegister;
-  if (returning != kNmi) engine_.write(R::Faultmask, 0);
 
-  if (const int next = due(); next != 0) {
+  if (const int next = cpu_.due(); next != 0) {
     cpu_.scheduler().advance(kTailChainCycles);
     return start_handler(next, exc_return);
   }
@@ -204,8 +149,8 @@ bool ExceptionModel::leave(std::uint32_t exc_return) {
   const std::uint32_t frame = engine_.read(process_stack ? R::Psp : R::Msp);
   const std::uint32_t size = fp ? kExtendedFrame : kBasicFrame;
   if (!memory_.readable(frame, size)) {
-    fault_("return from " + cpu_.exception_name(returning) + ": its frame at " + hex32(frame) +
-           " cannot be read, " + memory_.describe(frame) + ": " + escalation(kBusFault));
+    fault_("return from " + cpu_.exception_name(returning) + ": its frame at " + hex32(frame) + " cannot be read, " +
+           memory_.describe(frame) + ": " + cpu_.escalation(kBusFault));
     return false;
   }
   std::uint32_t r[8];
@@ -213,12 +158,21 @@ bool ExceptionModel::leave(std::uint32_t exc_return) {
   if (observer_ != nullptr) observer_->accessed(frame, fp ? kExtendedFrameStored : kBasicFrame, false, 1);
   const std::uint32_t xpsr = r[7];
   const std::uint32_t ipsr = xpsr & kIpsr;
-  const std::uint32_t expected = to_thread ? 0u : static_cast<std::uint32_t>(active_.back());
-  if (ipsr != expected || (xpsr & kXpsrThumb) == 0) {
+  const auto holds = [&](const std::string& what) {
     fault_("return from " + cpu_.exception_name(returning) + ": the frame at " + hex32(frame) + " holds xPSR " +
-           hex32(xpsr) + (ipsr != expected ? ", whose exception number is not the one returned to"
-                                            : ", which leaves Thumb state") +
-           ": " + escalation(kUsageFault));
+           hex32(xpsr) + ", " + what);
+  };
+  if ((ipsr == 0) != to_thread) {
+    holds("whose exception number is not the one returned to: " + cpu_.escalation(kUsageFault));
+    return false;
+  }
+  if ((xpsr & kXpsrThumb) == 0) {
+    holds("which leaves Thumb state: " + cpu_.escalation(kUsageFault));
+    return false;
+  }
+  if (ipsr != static_cast<std::uint32_t>(returned_to)) {
+    holds("whose exception number is not " + cpu_.exception_name(returned_to) +
+          "'s, the one returned to: the simulator follows a return only to the exception it interrupted");
     return false;
   }
   const std::uint32_t sp = frame + size + ((xpsr & kXpsrPadded) != 0 ? 4u : 0u);

@@ -9,6 +9,8 @@ namespace sim {
 
 namespace {
 
+constexpr std::uint32_t kPriorityBits = 0xF0u;  // the 4 implemented bits of a priority value
+
 const char* system_exception_name(int exception) {
   switch (exception) {
     case 1: return "Reset";
@@ -88,7 +90,7 @@ void Cpu::update_ready(int exception) {
 void Cpu::set_priority(int exception, std::uint8_t value) {
   if (exception <= kHardFault) return;
   ready_.erase(exception, ReadySet<kExceptionCount>::level_of(priority(exception)));
-  priority_[exception] = value & 0xF0u;  // 4 implemented bits
+  priority_[exception] = value & kPriorityBits;
   update_ready(exception);
 }
 
@@ -105,12 +107,12 @@ void Cpu::set_faultmask(std::uint32_t value) {
 }
 
 void Cpu::set_basepri(std::uint32_t value) {
-  basepri_ = value & 0xF0u;
+  basepri_ = value & kPriorityBits;
   interact();
 }
 
 void Cpu::set_basepri_max(std::uint32_t value) {
-  const std::uint32_t masked = value & 0xF0u;
+  const std::uint32_t masked = value & kPriorityBits;
   if (masked != 0 && (basepri_ == 0 || masked < basepri_)) basepri_ = masked;
 }
 
@@ -139,18 +141,37 @@ int Cpu::group_priority(int exception) const {
   return p < 0 ? p : group_of_value(static_cast<std::uint32_t>(p));
 }
 
-int Cpu::execution_priority(bool ignore_primask) const {
+int Cpu::priority_of(std::size_t active, const Masks& masks, bool ignore_primask) const {
   int level = kThreadPriority;
-  for (const int e : nesting_) level = std::min(level, group_priority(e));
-  if (basepri_ != 0) level = std::min(level, group_of_value(basepri_));
-  if (primask_ != 0 && !ignore_primask) level = std::min(level, 0);
-  if (faultmask_ != 0) level = std::min(level, -1);
+  for (std::size_t i = 0; i < active; ++i) level = std::min(level, group_priority(nesting_[i]));
+  const std::uint32_t basepri = masks.basepri & kPriorityBits;
+  if (basepri != 0) level = std::min(level, group_of_value(basepri));
+  if ((masks.primask & 1u) != 0 && !ignore_primask) level = std::min(level, 0);
+  if ((masks.faultmask & 1u) != 0) level = std::min(level, -1);
   return level;
 }
 
-int Cpu::next_to_take(bool ignore_primask) const {
+int Cpu::execution_priority(bool ignore_primask) const { return priority_of(nesting_.size(), masks(), ignore_primask); }
+
+int Cpu::priority_after_return() const {
+  Masks after = masks();
+  if (active_exception() != kNmi) after.faultmask = 0;
+  return priority_of(nesting_.size() - 1, after, false);
+}
+
+int Cpu::due(bool ignore_primask) const {
   const int e = highest_pending();
   return e != 0 && group_priority(e) < execution_priority(ignore_primask) ? e : 0;
+}
+
+std::string Cpu::escalation(int fault, int level) const {
+  std::string text = system_exception_name(fault);
+  if (fault != kHardFault) {
+    if (enabled_[fault] && group_priority(fault) < level) return text;
+    text += ", escalated to HardFault";
+  }
+  if (group_priority(kHardFault) >= level) text += ", which cannot be taken: lock-up";
+  return text;
 }
 
 // ---- interaction points ---------------------------------------------------------------------
@@ -165,9 +186,17 @@ void Cpu::acknowledge(int exception) {
   nesting_.push_back(exception);
 }
 
-void Cpu::complete(int exception) {
+void Cpu::complete() {
+  const int exception = nesting_.back();
   nesting_.pop_back();
   active_[exception] = false;
+  if (exception != kNmi) {
+    if (core_ != nullptr) {
+      core_->clear_faultmask();
+    } else {
+      faultmask_ = 0;
+    }
+  }
   if (exception >= kFirstIrq && line_[exception]) set_pending(exception);
 }
 
@@ -185,13 +214,13 @@ void Cpu::take(int exception) {
     table_->handlers[exception]();
   }
 
-  complete(exception);
+  complete();
 }
 
 void Cpu::take_ready() {
   for (;;) {
     bool took = false;
-    for (int e; (e = next_to_take(false)) != 0;) {
+    for (int e; (e = due()) != 0;) {
       take(e);
       took = true;
     }
@@ -222,26 +251,37 @@ void Cpu::lend() {
 
 void Cpu::wait_for_interrupt() {
   charge();
-  while (next_to_take(true) == 0) {
+  if (sleep()) interact();
+}
+
+bool Cpu::sleep() {
+  const int level = execution_priority(true);
+  for (;;) {
+    const int pending = highest_pending();
+    if (pending != 0 && group_priority(pending) < level) return true;
     if (!scheduler_.has_events()) {
       fault("lock-up: the core waits for an interrupt and no event will ever come");
-      return;
+      return false;
     }
     scheduler_.advance_to(scheduler_.next_event_time());
+    if (core_ != nullptr && core_->stopped()) return false;
   }
-  interact();
 }
 
 void Cpu::supervisor_call(std::uint8_t number) {
   charge();
-  set_pending(kSvCall);
-  if (next_to_take(false) != kSvCall) {
-    clear_pending(kSvCall);
-    fault("SVC " + std::to_string(number) + " at execution priority " +
-          std::to_string(execution_priority(false)) + " cannot be taken: escalates to HardFault");
+  if (!pend_supervisor_call()) {
+    fault("SVC " + std::to_string(number) + " at execution priority " + std::to_string(execution_priority()) +
+          " cannot be taken: escalates to " + escalation(kHardFault));
     return;
   }
   interact();
+}
+
+bool Cpu::pend_supervisor_call() {
+  if (group_priority(kSvCall) >= execution_priority()) return false;
+  set_pending(kSvCall);
+  return true;
 }
 
 // ---- context names --------------------------------------------------------------------------

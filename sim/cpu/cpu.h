@@ -1,16 +1,23 @@
-// The simulated Cortex-M7 core: exception state (enable, pending and active bits, priorities),
-// the priority masks, the vector tables, and delivery of exceptions at the points where the
-// firmware interacts with the machine.
+// The simulated Cortex-M7 core: exception state (enable, pending and active bits, priorities,
+// the nesting of active exceptions), the rules over it (execution priority under the masks, what
+// is due, WFI, SVC, the escalation of faults), the vector tables, and delivery of exceptions at
+// the points where the firmware interacts with the machine. Both modes follow these rules; what
+// costs what is in costs.h.
 //
-// The core is infinitely fast: firmware code runs natively and time passes only at interaction
-// points (register accesses, barriers, busy-wait no-ops, exception entry, waiting for an
-// interrupt). Whenever an interaction point finds an exception that may preempt the current
+// Host mode: the core is infinitely fast: firmware code runs natively and time passes only at
+// interaction points (register accesses, barriers, busy-wait no-ops, exception entry, waiting for
+// an interrupt). Whenever an interaction point finds an exception that may preempt the current
 // execution priority, the handler runs there, on the current host stack, as a nested call.
 // Differences from the silicon: no exception frames or stack switching, no fault conditions
 // other than those the firmware's operations raise explicitly, and a handler "returns from
 // exception" simply by returning from the call.
+//
+// ARM mode: a core that executes the firmware's instructions keeps the masks in its own
+// registers, stacks the frames and enters and leaves exceptions itself, on the state and by the
+// rules here.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "cpu/costs.h"
 #include "cpu/ready_set.h"
 #include "cpu/scheduler.h"
 #include "hw/hw_seam.h"
@@ -41,10 +49,6 @@ inline constexpr int kIrqCount = 160;  // NVIC lines implemented (152 used by th
 inline constexpr int kExceptionCount = kFirstIrq + kIrqCount;
 inline constexpr int kThreadPriority = 256;  // execution priority with nothing active or masked
 
-inline constexpr Cycles kExceptionEntryCycles = 12;
-// One pass of a busy-wait loop around a no-op: load, test, branch and the no-op itself.
-inline constexpr Cycles kNopCycles = 4;
-
 // One entry per exception number, indexed by the number as the core counts it.
 template <typename T>
 class PerException {
@@ -54,6 +58,25 @@ class PerException {
 
  private:
   std::array<T, kExceptionCount> items_{};
+};
+
+// The special registers that mask exceptions.
+struct Masks {
+  std::uint32_t primask;
+  std::uint32_t faultmask;
+  std::uint32_t basepri;
+};
+
+// A core that executes the firmware's instructions: where the masks live, and whether it has
+// stopped running.
+class InstructionCore {
+ public:
+  virtual Masks masks() const = 0;
+  virtual void clear_faultmask() = 0;
+  virtual bool stopped() const = 0;
+
+ protected:
+  ~InstructionCore() = default;
 };
 
 class Cpu {
@@ -86,6 +109,10 @@ class Cpu {
     line_[exception] = level;
   }
   bool irq_line(int irq) const { return line_[kFirstIrq + irq]; }
+  // The enables of the configurable faults (MemManage, BusFault, UsageFault) in SHCSR: a fault
+  // that is not enabled escalates to HardFault.
+  bool fault_enabled(int fault) const { return enabled_[fault]; }
+  void set_fault_enabled(int fault, bool enabled) { enabled_[fault] = enabled; }
 
   // Priority value as stored (0x00 highest .. 0xF0 lowest for the configurable exceptions;
   // reset, NMI and HardFault report their fixed negative priorities).
@@ -125,17 +152,36 @@ class Cpu {
                              std::string program);
 
   // ---- execution state ----
+  // The highest group priority among the active exceptions, BASEPRI, PRIMASK (0) and FAULTMASK
+  // (-1); kThreadPriority when none of them counts.
   int execution_priority(bool ignore_primask = false) const;
+  // The execution priority once `exception` is active too, as its handler's first instruction
+  // meets it.
+  int priority_entering(int exception) const { return std::min(execution_priority(), group_priority(exception)); }
+  // The execution priority once the innermost active exception has returned: a return clears
+  // FAULTMASK, unless NMI returns.
+  int priority_after_return() const;
   int active_exception() const { return nesting_.empty() ? 0 : nesting_.back(); }
+  // The exception that the innermost active one preempted, 0 for thread mode.
+  int interrupted() const { return nesting_.size() < 2 ? 0 : nesting_[nesting_.size() - 2]; }
   // The pending exception that would be taken next if nothing masked it (0 if none): lower
   // priority value first, among equal values the lower exception number.
   int highest_pending() const { return ready_.first(); }
+  // The pending exception that may preempt now (0 if none): its group priority is higher than the
+  // execution priority.
+  int due(bool ignore_primask = false) const;
+  // What a fault of kind `fault` (MemManage, BusFault, UsageFault or HardFault itself) raises at
+  // execution priority `level`: "UsageFault", "UsageFault, escalated to HardFault" when it is not
+  // enabled or cannot preempt, and "..., which cannot be taken: lock-up" when not even HardFault
+  // can.
+  std::string escalation(int fault, int level) const;
+  std::string escalation(int fault) const { return escalation(fault, execution_priority()); }
 
   // ---- interaction points ----
   // Takes every pending exception that may preempt now, nested, highest priority first.
   void interact() {
     charge();
-    if (!ready_.empty() && !external_core_) take_ready();
+    if (!ready_.empty() && core_ == nullptr) take_ready();
   }
   // Lets `cycles` of virtual time pass, then takes what became due.
   void spend(Cycles cycles) {
@@ -168,6 +214,13 @@ class Cpu {
   void wait_for_interrupt();
   // SVC: the SVCall exception, taken at once or escalated to a fault.
   void supervisor_call(std::uint8_t number);
+  // The sleep of a WFI: virtual time passes until an exception may preempt, PRIMASK aside (one
+  // that PRIMASK alone holds back ends the sleep without being taken). False when the sleep ends
+  // otherwise: no event can end it (a lock-up, reported), or the instruction-level core stopped.
+  bool sleep();
+  // The exception an SVC raises: SVCall becomes pending, to be taken at once. False, with nothing
+  // pended, when the execution priority holds it back: the call then escalates to HardFault.
+  bool pend_supervisor_call();
 
   // ---- context names (for the access log and fault reports) ----
   using ContextId = std::uint16_t;
@@ -185,18 +238,18 @@ class Cpu {
   Scheduler& scheduler() { return scheduler_; }
 
   // ---- an instruction-level core ----
-  // A core that executes the firmware's instructions enters and leaves exceptions itself: from
-  // then on interaction points take nothing, and the core keeps the state here in step.
-  void set_external_core(bool on) { external_core_ = on; }
-  // Entry: the exception becomes active and leaves the pending set (a level still high pends
-  // it again only when it returns).
+  // A core that executes the firmware's instructions (nullptr: none) enters and leaves exceptions
+  // itself, through acknowledge() and complete(): from then on interaction points take nothing,
+  // and the masks are the ones `core` holds.
+  void set_instruction_core(InstructionCore* core) { core_ = core; }
+  // Entry: the exception becomes active, innermost, and leaves the pending set (a level still
+  // high pends it again only when it returns).
   void acknowledge(int exception);
-  // Return: the innermost active exception is no longer active; a level still high pends it
-  // again.
-  void complete(int exception);
-  // Group priority of an exception, and of a priority value such as BASEPRI, under PRIGROUP.
+  // Return: the innermost active exception is no longer active, FAULTMASK is cleared unless NMI
+  // returns, and a level still high pends the interrupt again.
+  void complete();
+  // Group priority of an exception under PRIGROUP.
   int group_priority(int exception) const;
-  int group_of_value(std::uint32_t value) const;
 
  private:
   struct VectorTable {
@@ -205,7 +258,11 @@ class Cpu {
     std::string program;
   };
 
-  int next_to_take(bool ignore_primask) const;
+  Masks masks() const { return core_ != nullptr ? core_->masks() : Masks{primask_, faultmask_, basepri_}; }
+  // The execution priority with the `active` outermost exceptions of the nesting active.
+  int priority_of(std::size_t active, const Masks& masks, bool ignore_primask) const;
+  // Group priority of a priority value such as BASEPRI under PRIGROUP.
+  int group_of_value(std::uint32_t value) const;
   // interact() once something is ready: takes what may preempt, and after a return to thread
   // mode lets the kernel port resume a thread.
   void take_ready();
@@ -226,16 +283,16 @@ class Cpu {
   FaultSink fault_sink_;
   Hook thread_resume_hook_;
 
-  PerException<bool> enabled_;
+  PerException<bool> enabled_;  // NVIC's for the interrupts, SHCSR's for the configurable faults
   PerException<bool> pending_;
   PerException<bool> active_;
   PerException<bool> line_;
   PerException<std::uint8_t> priority_;
   ReadySet<kExceptionCount> ready_;
   Cycles owed_ = 0;
-  std::uint64_t lent_ = 0;  // the budget as handed out
-  std::vector<int> nesting_;
-  bool external_core_ = false;
+  std::uint64_t lent_ = 0;    // the budget as handed out
+  std::vector<int> nesting_;  // the active exceptions, innermost last
+  InstructionCore* core_ = nullptr;
   unsigned prigroup_ = 0;
 
   std::uint32_t primask_ = 0;

@@ -72,7 +72,7 @@ void Machine::refuse(Op op, std::uint32_t address, unsigned width, std::uint32_t
 void Machine::barrier(Op kind) {
   cpu_.charge();
   if (log_.active()) log_.add(Access{now(), kind, 0, 0, 0, cpu_.context()});
-  cpu_.spend(1);
+  cpu_.spend(kBarrierCycles);
 }
 
 std::uint32_t Machine::semihosting(std::uint32_t operation, std::uintptr_t parameter) {

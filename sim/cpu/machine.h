@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "cpu/bus.h"
+#include "cpu/costs.h"
 #include "cpu/cpu.h"
 #include "cpu/scheduler.h"
 #include "hw/hw_seam.h"
 
 namespace sim {
 
-inline constexpr Cycles kRegisterAccessCycles = 8;  // through the peripheral bridges
 inline constexpr int kExitReached = 0;
 inline constexpr int kExitFault = 2;
 

@@ -18,6 +18,7 @@ class RegisterModel : public Model {
  protected:
   Machine& machine() { return machine_; }
   Cpu& cpu() { return machine_.cpu(); }
+  const Cpu& cpu() const { return machine_.cpu(); }
   Cycles now() const { return machine_.now(); }
 
   // An offset where this block has no register.

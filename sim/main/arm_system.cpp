@@ -59,7 +59,7 @@ ArmSystem* g_running = nullptr;
 
 }  // namespace
 
-ArmSystem::ArmSystem() : core_(board_.machine(), memory_, board_.core().scb) {
+ArmSystem::ArmSystem() : core_(board_.machine(), memory_) {
   std::string error;
   if (!memory_.map(error) || !core_.open(error)) {
     std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());

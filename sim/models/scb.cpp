@@ -17,8 +17,13 @@ constexpr std::uint32_t kCcrReset = SCB_CCR_BP_Msk | SCB_CCR_STKALIGN_Msk;
 constexpr std::uint32_t kCcrBits = SCB_CCR_NONBASETHRDENA_Msk | SCB_CCR_USERSETMPEND_Msk | SCB_CCR_UNALIGN_TRP_Msk |
                                    SCB_CCR_DIV_0_TRP_Msk | SCB_CCR_BFHFNMIGN_Msk | SCB_CCR_DC_Msk | SCB_CCR_IC_Msk |
                                    SCB_CCR_BP_Msk;
-constexpr std::uint32_t kShcsrEnables =
-    SCB_SHCSR_MEMFAULTENA_Msk | SCB_SHCSR_BUSFAULTENA_Msk | SCB_SHCSR_USGFAULTENA_Msk;
+// SHCSR's enable bits of the configurable faults, kept by the core.
+constexpr struct {
+  int fault;
+  std::uint32_t bit;
+} kFaultEnables[] = {{kMemManage, SCB_SHCSR_MEMFAULTENA_Msk},
+                     {kBusFault, SCB_SHCSR_BUSFAULTENA_Msk},
+                     {kUsageFault, SCB_SHCSR_USGFAULTENA_Msk}};
 constexpr std::uint32_t kFpccrReset = FPU_FPCCR_ASPEN_Msk | FPU_FPCCR_LSPEN_Msk;
 constexpr std::uint32_t kFpccrBits = FPU_FPCCR_LSPACT_Msk | FPU_FPCCR_USER_Msk | FPU_FPCCR_THREAD_Msk |
                                      FPU_FPCCR_HFRDY_Msk | FPU_FPCCR_MMRDY_Msk | FPU_FPCCR_BFRDY_Msk |
@@ -38,7 +43,7 @@ constexpr auto kRegisters = register_table({
     {"SHPR1", 0x18, 0, kAll, WriteKind::Plain, 32, true},
     {"SHPR2", 0x1C, 0, kAll, WriteKind::Plain, 32, true},
     {"SHPR3", 0x20, 0, kAll, WriteKind::Plain, 32, true},
-    {"SHCSR", 0x24, 0, kShcsrEnables},
+    {"SHCSR", 0x24, 0, 0},  // the fault enables: the core's state
     {"CFSR", 0x28, 0, kAll, W1C},
     {"HFSR", 0x2C, 0, kAll, W1C},
     {"DFSR", 0x30, 0, kAll, W1C},
@@ -103,7 +108,13 @@ ScbModel::ScbModel(Machine& machine) : BankModel(machine, kRegisters) {}
 bool ScbModel::icache_enabled() const { return (bank_[reg("CCR")] & SCB_CCR_IC_Msk) != 0; }
 bool ScbModel::dcache_enabled() const { return (bank_[reg("CCR")] & SCB_CCR_DC_Msk) != 0; }
 std::uint32_t ScbModel::cpacr() const { return bank_[reg("CPACR")]; }
-std::uint32_t ScbModel::shcsr_enables() const { return bank_[reg("SHCSR")] & kShcsrEnables; }
+std::uint32_t ScbModel::shcsr_enables() const {
+  std::uint32_t enables = 0;
+  for (const auto& f : kFaultEnables) {
+    if (cpu().fault_enabled(f.fault)) enables |= f.bit;
+  }
+  return enables;
+}
 
 void ScbModel::reading(int index) {
   const Cpu& c = cpu();
@@ -137,7 +148,7 @@ void ScbModel::reading(int index) {
       }
       break;
     case reg("SHCSR"): {
-      value &= kShcsrEnables;
+      value = shcsr_enables();
       const struct {
         int exception;
         std::uint32_t active;
@@ -186,6 +197,9 @@ void ScbModel::written(int index, std::uint32_t before, std::uint32_t value) {
         const int exception = shpr_exception(index, byte);
         if (exception != 0) c.set_priority(exception, static_cast<std::uint8_t>(value >> (8 * byte)));
       }
+      break;
+    case reg("SHCSR"):
+      for (const auto& f : kFaultEnables) c.set_fault_enabled(f.fault, (value & f.bit) != 0);
       break;
     case reg("CCR"): caches_switched(before); break;
     case reg("STIR"): c.set_pending(kFirstIrq + static_cast<int>(value & SCB_STIR_INTID_Msk)); break;

@@ -27,7 +27,8 @@ constexpr std::uint32_t kProgramBase = 0x20000000u;
 // A program of cases/, loaded and ready to run on a fresh board.
 class Program {
  public:
-  explicit Program(const std::string& name, const std::vector<std::uint32_t>& params) : core_(board_.machine(), memory_, board_.core().scb) {
+  explicit Program(const std::string& name, const std::vector<std::uint32_t>& params)
+      : core_(board_.machine(), memory_) {
     std::string error;
     const std::string path = std::string(ARM_CASES_DIR) + "/" + name;
     const FileRead image = read_regular_file(path + ".bin", kFlash.size);
@@ -358,6 +359,88 @@ TEST(ArmCore, FaultsAreReportedWithTheirExceptionPcAndContext) {
        "UsageFault, escalated to HardFault", "thread", At("fault_18")},
   };
   for (const Case& c : cases) Expect("faults", c);
+}
+
+// A vector without its Thumb bit makes the handler's first instruction fault, in Arm state: its
+// UsageFault meets the execution priority with the exception already active.
+TEST(ArmCore, AVectorWithoutItsThumbBitFaultsWithTheExceptionActive) {
+  const std::string irq3 = "IRQ3 taken, but its vector at 0x2000004C holds 0x00000000, no Thumb handler: UsageFault";
+  const std::string escalated = irq3 + ", escalated to HardFault";
+  const struct {
+    const char* what;
+    std::vector<std::uint32_t> params;  // IRQ3's priority, UsageFault's, PRIGROUP
+    std::string fault;
+  } cases[] = {
+      {"UsageFault above IRQ3", {0x40, 0x00, 0}, irq3},
+      {"UsageFault just above IRQ3", {0x40, 0x30, 0}, irq3},
+      {"UsageFault at IRQ3's priority", {0x40, 0x40, 0}, escalated},
+      {"UsageFault below IRQ3", {0x40, 0x50, 0}, escalated},
+      {"PRIGROUP 4: 0x40 above 0x60", {0x60, 0x40, 4}, irq3},
+      {"PRIGROUP 5: 0x40 and 0x60 in one group", {0x60, 0x40, 5}, escalated},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint32_t> params = {19};
+    params.insert(params.end(), c.params.begin(), c.params.end());
+    Expect("faults", {c.what, params, {}, {}, c.fault.c_str(), "thread", At("fault_19")});
+  }
+  Expect("faults", {"NMI", {20}, {}, {}, "NMI taken, but its vector at 0x20000008 holds 0x00000000, no Thumb handler: "
+                    "UsageFault, escalated to HardFault, which cannot be taken: lock-up", "thread", At("fault_20")});
+}
+
+// A return that does not fit raises its UsageFault once the exception returned from is no longer
+// active and FAULTMASK is clear (unless NMI returns); a frame is unstacked only when its xPSR names
+// the exception returned to and keeps Thumb state. IRQ0 runs at 0x80, IRQ1 at 0x40; the main
+// stack's top is 0x20020000, so IRQ0's frame lies at 0x2001FFE0 and IRQ1's below it at 0x2001FFC0.
+TEST(ArmCore, AReturnFaultsWhereTheArchitectureSaysAtThePriorityItSays) {
+  constexpr std::uint32_t kDisabled = 0x100;
+  const char* kToThread = "return from IRQ1 with EXC_RETURN 0xFFFFFFF9, to thread mode while an interrupted handler is "
+                          "active: UsageFault";
+  const char* kToThreadEscalated = "return from IRQ1 with EXC_RETURN 0xFFFFFFF9, to thread mode while an interrupted "
+                                   "handler is active: UsageFault, escalated to HardFault";
+  const char* kInvalid = "return from IRQ0 with EXC_RETURN 0xFFFFFFF5, not an exception return value: UsageFault";
+  const char* kInvalidEscalated = "return from IRQ0 with EXC_RETURN 0xFFFFFFF5, not an exception return value: "
+                                  "UsageFault, escalated to HardFault";
+  const Case cases[] = {
+      {"nested to thread, UsageFault above both", {0, 0xFFFFFFF9, 0x30}, {}, {}, kToThread, "IRQ1", N(0xFFFFFFF8)},
+      {"nested to thread, UsageFault just above IRQ0", {0, 0xFFFFFFF9, 0x70}, {}, {}, kToThread, "IRQ1", N(0xFFFFFFF8)},
+      {"nested to thread, UsageFault at IRQ0's priority", {0, 0xFFFFFFF9, 0x80}, {}, {}, kToThreadEscalated, "IRQ1",
+       N(0xFFFFFFF8)},
+      {"nested to thread, UsageFault disabled", {0, 0xFFFFFFF9, kDisabled}, {}, {}, kToThreadEscalated, "IRQ1",
+       N(0xFFFFFFF8)},
+      {"invalid value, UsageFault at IRQ0's priority", {1, 0xFFFFFFF5, 0x80}, {}, {}, kInvalid, "IRQ0", N(0xFFFFFFF4)},
+      {"invalid value, UsageFault at the lowest priority", {1, 0xFFFFFFF5, 0xF0}, {}, {}, kInvalid, "IRQ0",
+       N(0xFFFFFFF4)},
+      {"invalid value, UsageFault disabled", {1, 0xFFFFFFF5, kDisabled}, {}, {}, kInvalidEscalated, "IRQ0",
+       N(0xFFFFFFF4)},
+      {"to handler mode from the only active exception", {1, 0xFFFFFFF1, 0x80}, {}, {}, "return from IRQ0 with "
+       "EXC_RETURN 0xFFFFFFF1, to handler mode with no interrupted handler: UsageFault", "IRQ0", N(0xFFFFFFF0)},
+      {"FAULTMASK raised by the handler, UsageFault disabled", {2, 0xFFFFFFF5, kDisabled}, {}, {}, kInvalidEscalated,
+       "IRQ0", N(0xFFFFFFF4)},
+      {"FAULTMASK raised by the handler, UsageFault enabled", {2, 0xFFFFFFF5, 0x00}, {}, {}, kInvalid, "IRQ0",
+       N(0xFFFFFFF4)},
+      {"NMI", {3, 0xFFFFFFF5, kDisabled}, {}, {}, "return from NMI with EXC_RETURN 0xFFFFFFF5, not an exception return "
+       "value: UsageFault, escalated to HardFault", "NMI", N(0xFFFFFFF4)},
+      {"NMI over FAULTMASK, which its return keeps", {4, 0xFFFFFFF5, 0x00}, {}, {}, "return from NMI with EXC_RETURN "
+       "0xFFFFFFF5, not an exception return value: UsageFault, escalated to HardFault, which cannot be taken: lock-up",
+       "NMI", N(0xFFFFFFF4)},
+      {"nested frame as stacked", {5, 0x01000010, kDisabled}, {16, 17, 0xFF}},
+      {"nested frame naming thread mode", {5, 0x01000000, kDisabled}, {}, {}, "return from IRQ1: the frame at "
+       "0x2001FFC0 holds xPSR 0x01000000, whose exception number is not the one returned to: UsageFault, escalated "
+       "to HardFault", "IRQ0", N(0xFFFFFFF0)},
+      {"nested frame naming another exception", {5, 0x01000011, kDisabled}, {}, {}, "return from IRQ1: the frame at "
+       "0x2001FFC0 holds xPSR 0x01000011, whose exception number is not IRQ0's, the one returned to: the simulator "
+       "follows a return only to the exception it interrupted", "IRQ0", N(0xFFFFFFF0)},
+      {"nested frame leaving Thumb state", {5, 0x00000010, kDisabled}, {}, {}, "return from IRQ1: the frame at "
+       "0x2001FFC0 holds xPSR 0x00000010, which leaves Thumb state: UsageFault, escalated to HardFault", "IRQ0",
+       N(0xFFFFFFF0)},
+      {"thread frame as stacked", {6, 0x01000000, kDisabled}, {16, 0xFF}},
+      {"thread frame naming an exception", {6, 0x01000010, kDisabled}, {}, {}, "return from IRQ0: the frame at "
+       "0x2001FFE0 holds xPSR 0x01000010, whose exception number is not the one returned to: UsageFault, escalated "
+       "to HardFault", "thread", N(0xFFFFFFF8)},
+      {"thread frame leaving Thumb state", {6, 0x00000000, 0x80}, {}, {}, "return from IRQ0: the frame at 0x2001FFE0 "
+       "holds xPSR 0x00000000, which leaves Thumb state: UsageFault", "thread", N(0xFFFFFFF8)},
+  };
+  for (const Case& c : cases) Expect("returns", c);
 }
 
 // ---- spins ------------------------------------------------------------------------------------

@@ -141,6 +141,44 @@ TEST_F(ExceptionTest, SupervisorCallIsTakenAtOnceOrEscalates) {
   EXPECT_EXIT(__SVC(0), ::testing::ExitedWithCode(sim::kExitFault), "SVC 0 .* escalates to HardFault");
 }
 
+TEST_F(ExceptionTest, SupervisorCallUnderFaultmaskLocksUp) {
+  __set_FAULTMASK(1);
+  EXPECT_EXIT(__SVC(0), ::testing::ExitedWithCode(sim::kExitFault),
+              "SVC 0 at execution priority -1 cannot be taken: escalates to HardFault, which cannot be taken: lock-up");
+}
+
+// Every exception return clears FAULTMASK but NMI's, whose handler may run over a FAULTMASK that
+// the interrupted code still needs.
+TEST_F(ExceptionTest, AReturnClearsFaultmaskUnlessNmiReturns) {
+  static std::vector<std::string>* s_events = &g_events;
+  set_handler(sim::kFirstIrq + 5, [] {
+    s_events->push_back("irq5");
+    __set_FAULTMASK(1);
+  });
+  set_handler(sim::kNmi, [] { s_events->push_back("nmi"); });
+  const struct {
+    const char* name;
+    std::uint32_t faultmask;  // raised by the thread first
+    std::function<void()> raise;
+    std::vector<std::string> taken;
+    std::uint32_t after;
+  } cases[] = {
+      {"an interrupt's handler raises it", 0, [] { pend(5); }, {"irq5"}, 0},
+      {"NMI runs over the thread's", 1, [] { SCB->ICSR = SCB_ICSR_NMIPENDSET_Msk; }, {"nmi"}, 1},
+      {"NMI with nothing masked", 0, [] { SCB->ICSR = SCB_ICSR_NMIPENDSET_Msk; }, {"nmi"}, 0},
+  };
+  enable(5, 0x00);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_events.clear();
+    __set_FAULTMASK(c.faultmask);
+    c.raise();
+    EXPECT_EQ(g_events, c.taken);
+    EXPECT_EQ(__get_FAULTMASK(), c.after);
+    __set_FAULTMASK(0);
+  }
+}
+
 TEST_F(ExceptionTest, ExceptionWithoutHandlerOrTableIsAFault) {
   enable(30, 0x00);
   EXPECT_EXIT(pend(30), ::testing::ExitedWithCode(sim::kExitFault),

@@ -8,8 +8,13 @@
 @ 12 a nested handler returns to thread  13 an interrupt whose vector holds no handler
 @ 14 register write no model owns       15 branch to address 0
 @ 16 fetch from the system space         17 an instruction for a coprocessor the core lacks
-@ 18 LDREX from an unaligned address
+@ 18 LDREX from an unaligned address     19 IRQ3, whose vector holds no handler, at priority param1
+@                                          with UsageFault enabled at param2, PRIGROUP param3
+@ 20 NMI, whose vector holds no handler
   .include "case.inc"
+
+  .equ SHPR1, 0xE000ED18      @ UsageFault's priority in byte 2
+  .equ NMIPENDSET, 1 << 31
 
   start_program
   adr r1, table
@@ -21,7 +26,8 @@ table:
   .word unmapped_read + 1, flash_write + 1, sdram_read + 1, udf + 1, udf_enabled + 1, udf_masked + 1
   .word thread_return + 1, arm_state + 1, breakpoint + 1, unmapped_fetch + 1, stacking + 1
   .word bad_return + 1, nested_to_thread + 1, no_vector + 1, no_model + 1
-  .word zero_branch + 1, system_fetch + 1, coprocessor + 1, exclusive_unaligned + 1
+  .word zero_branch + 1, system_fetch + 1, coprocessor + 1, exclusive_unaligned + 1, vector_priority + 1
+  .word nmi_vector + 1
 
 unmapped_read:
   ldr r1, =0x10000000
@@ -166,6 +172,25 @@ exclusive_unaligned:
 1:
 fault_18:
   ldrex r0, [r1]
+  exit
+
+vector_priority:
+  poke SHCSR, USGFAULTENA
+  poke_param SHPR1, param2, 16
+  prigroup param3
+  poke_param NVIC_IPR0, param1, 24    @ IRQ3's byte
+  poke NVIC_ISER0, 0x8
+  poke NVIC_ISPR0, 0x8
+  b 1f
+1:
+fault_19:
+  exit
+
+nmi_vector:
+  poke ICSR, NMIPENDSET
+  b 1f
+1:
+fault_20:
   exit
 
   .thumb_func

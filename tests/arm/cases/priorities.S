@@ -32,13 +32,7 @@ done: .space 4
   beq mask_on_return
   cmp r4, #1
   bne 1f
-  ldr r0, =param1
-  ldr r0, [r0]
-  lsls r0, r0, #8
-  ldr r1, =VECTKEY
-  orrs r0, r1
-  ldr r1, =AIRCR
-  str r0, [r1]
+  prigroup param1
   poke NVIC_IPR0, 0x4060    @ IRQ0 0x60, IRQ1 0x40
   b 2f
 1:
