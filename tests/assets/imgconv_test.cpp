@@ -397,9 +397,9 @@ TEST(ImgconvSizes, APictureNoBmpFileHoldsIsRefusedBeforeItsPixelsAreRead)
     }
 }
 
-TEST(ImgconvSizes, AContactSheetsSidesStayWithinAPngs)
+TEST(ImgconvSizes, AContactSheetStaysWithinItsPixels)
 {
-    constexpr std::uint32_t kSide = 0x7FFFFFFF;  // the longest side of a PNG
+    // 2^26 pixels: a sheet of 1024 x 65536 takes a picture of 1004 x 65516 inside its gaps.
     struct Case {
         const char* what;
         std::vector<imgconv::Image> pictures;  // sizes only
@@ -409,10 +409,11 @@ TEST(ImgconvSizes, AContactSheetsSidesStayWithinAPngs)
     };
     const imgconv::Image tall{1000, 1500000000, {}};
     const Case cases[] = {
-        {"as tall as a PNG may be", {{1, kSide - 20, {}}}, 21, kSide, ""},
-        {"one pixel taller", {{1, kSide - 19, {}}}, 0, 0, "the contact sheet would be 21 x 2147483648"},
-        {"as wide as a PNG may be", {{kSide - 20, 1, {}}}, kSide, 21, ""},
-        {"one pixel wider", {{kSide - 19, 1, {}}}, 0, 0, "the contact sheet would be 2147483648 x 21"},
+        {"exactly as many pixels as a sheet may have", {{1004, 65516, {}}}, 1024, 65536, ""},
+        {"one row more", {{1004, 65517, {}}}, 0, 0, "the contact sheet would be 1024 x 65537"},
+        {"one column more", {{1005, 65516, {}}}, 0, 0, "the contact sheet would be 1025 x 65536"},
+        {"one pixel wide, as tall as the pixels allow", {{1, 3195640, {}}}, 21, 3195660, ""},
+        {"one pixel wide, one row taller", {{1, 3195641, {}}}, 0, 0, "the contact sheet would be 21 x 3195661"},
         // Three rows whose heights add up past 32 bits.
         {"rows past 32 bits", {tall, tall, tall}, 0, 0, "the contact sheet would be 1020 x 4500000040"},
     };
@@ -428,7 +429,7 @@ TEST(ImgconvSizes, AContactSheetsSidesStayWithinAPngs)
             imgconv::contact_sheet(c.pictures);
             ADD_FAILURE() << "drawn";
         } catch (const imgconv::Error& e) {
-            EXPECT_EQ(std::string(e.what()), std::string(c.error) + ", more than the 2147483647 a PNG's side may be");
+            EXPECT_EQ(std::string(e.what()), std::string(c.error) + ", more than the 67108864 pixels a sheet may have");
         }
     }
 }
@@ -477,31 +478,40 @@ TEST_F(ImgconvTest, APictureTooLargeIsRefusedBeforeItsPixelsAreAllocated)
 {
     struct Case {
         const char* what;
+        std::uint32_t side;
         std::uint8_t depth;
         std::uint8_t colour;
         std::size_t data_bytes;
-        const char* reason;  // behind the file's name; %u stands for its size
+        const char* address_space;  // the run's limit, KiB
+        const char* reason;         // %f stands for the file's name, %u for its size
     };
-    // 20000 x 20000 pixels take 1.6 GB as RGBA, more than 1 GiB of address space.
+    // A sheet of 20000 x 20000 pixels would take 1.6 GB as RGBA, more than it may; one of 8000 x
+    // 8000 may be, but its picture's 256 MB do not fit 200 MiB of address space.
     const Case cases[] = {
-        {"a header of a few bytes", 8, kRgba, 4,
-         "its header names a picture of 20000 x 20000, more than its %u bytes can hold"},
-        {"a 1-bit picture the file holds", 1, kGrey, 20000 * (1 + 2500), "size 20000 x 20000 is too large to convert"},
+        {"a header of a few bytes", 20000, 8, kRgba, 4, "1048576",
+         "%f: its header names a picture of 20000 x 20000, more than its %u bytes can hold"},
+        {"a 1-bit picture the file holds, too large a sheet", 20000, 1, kGrey, 20000 * (1 + 2500), "1048576",
+         "the contact sheet would be 20020 x 20020, more than the 67108864 pixels a sheet may have"},
+        {"a sheet it may be, without the memory for it", 8000, 1, kGrey, 8000 * (1 + 1000), "204800",
+         "%f: size 8000 x 8000 is too large to convert"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path huge = dir_ / "huge.png";
-        write_raw_png(huge, 20000, 20000, c.depth, c.colour, c.data_bytes);
+        write_raw_png(huge, c.side, c.side, c.depth, c.colour, c.data_bytes);
         std::string reason = c.reason;
+        if (const auto at = reason.find("%f"); at != std::string::npos) {
+            reason.replace(at, 2, huge.string());
+        }
         if (const auto at = reason.find("%u"); at != std::string::npos) {
             reason.replace(at, 2, std::to_string(fs::file_size(huge)));
         }
         const int code = run_imgconv("sheet '" + (dir_ / "sheet.png").string() + "' '" + huge.string() + "'",
-                                     dir_ / "err", "ulimit -v 1048576; ");
+                                     dir_ / "err", std::string("ulimit -v ") + c.address_space + "; ");
         const Bytes err = read_bytes(dir_ / "err");
         const std::string message(err.begin(), err.end());
         EXPECT_EQ(code, 1) << message;
-        EXPECT_EQ(message, "imgconv: " + huge.string() + ": " + reason + "\n");
+        EXPECT_EQ(message, "imgconv: " + reason + "\n");
         EXPECT_FALSE(fs::exists(dir_ / "sheet.png"));
     }
 }

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::uint64_t kSheetWidth = 1640;
 constexpr std::uint64_t kSheetGap = 10;
-constexpr std::uint64_t kPngMaxSide = 0x7FFFFFFF;
+// A sheet is for looking at the panel's pictures: 2^26 pixels (256 MiB as RGBA) hold many
+// screens of them, and a picture past that is refused before it is decoded.
+constexpr std::uint64_t kSheetMaxPixels = std::uint64_t{1} << 26;
 constexpr std::uint32_t kCheckerSquare = 8;
 constexpr std::uint8_t kCheckerLight = 0xE8;
 constexpr std::uint8_t kCheckerDark = 0xB0;
@@ -155,10 +157,11 @@ SheetLayout sheet_layout(const std::vector<Image>& pictures)
         row_height = std::max<std::uint64_t>(row_height, picture.height);
     }
     const std::uint64_t height = y + row_height + kSheetGap;
-    if (width > kPngMaxSide || height > kPngMaxSide) {
+    // Neither side can pass 2^26 before the product does, so both stay within 32 bits.
+    if (width != 0 && height > kSheetMaxPixels / width) {
         throw Error("the contact sheet would be " + std::to_string(width) + " x " +
-                    std::to_string(height) + ", more than the " + std::to_string(kPngMaxSide) +
-                    " a PNG's side may be");
+                    std::to_string(height) + ", more than the " + std::to_string(kSheetMaxPixels) +
+                    " pixels a sheet may have");
     }
     layout.width = static_cast<std::uint32_t>(width);
     layout.height = static_cast<std::uint32_t>(height);

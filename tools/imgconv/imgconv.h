@@ -31,6 +31,8 @@ using Bytes = std::vector<std::uint8_t>;
 Image read_png(const std::filesystem::path& file);
 // The same, refusing a picture of another size from its header alone, before decoding.
 Image read_png(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height);
+// Its size alone, from the header, with no pixels.
+Image read_png_size(const std::filesystem::path& file);
 
 // Both write a new file beside `file` and rename it into place: a failed write leaves what was
 // there, and a path that exists as anything but a regular file is refused.
@@ -59,7 +61,7 @@ inline constexpr std::uint32_t kBmpHeaderSize = 54;
 inline constexpr std::uint32_t kBmpPixelsPerMetre = 3780;
 
 // Where each picture goes on the contact sheet, from the pictures' sizes alone, and the sheet's
-// size. Throws when the sheet would have a side longer than a PNG's 2^31 - 1 pixels.
+// size. Throws when the sheet would have more than 2^26 pixels.
 struct SheetLayout {
     std::uint32_t width = 0;
     std::uint32_t height = 0;

@@ -5,8 +5,9 @@
 //   imgconv sheet OUT.png IN.png...          every picture on a checkerboard, for review
 //
 // Exits 1 with a message naming the file when a picture cannot be read, has another size than
-// the catalogue gives, does not fit the output's format, or names in its header more than the
-// file can hold (or with "out of memory"), and 2 on a wrong command line.
+// the catalogue gives, does not fit the output's format (a BMP file's 32-bit fields, a contact
+// sheet's 2^26 pixels), or names in its header more than the file can hold (or with "out of
+// memory"), and 2 on a wrong command line.
 
 #include "imgconv/imgconv.h"
 
@@ -60,9 +61,14 @@ int sheet(std::span<char*> args)
         std::cerr << kUsage;
         return 2;
     }
+    // The sheet's size follows from the headers: one too large is refused before any decoding.
     std::vector<imgconv::Image> pictures;
     for (const char* file : args.subspan(1)) {
-        pictures.push_back(imgconv::read_png(file));
+        pictures.push_back(imgconv::read_png_size(file));
+    }
+    imgconv::sheet_layout(pictures);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i] = imgconv::read_png(args[i + 1]);
     }
     imgconv::write_png(args[0], imgconv::contact_sheet(pictures).sheet);
     return 0;

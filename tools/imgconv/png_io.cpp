@@ -119,7 +119,9 @@ struct Size {
     std::uint32_t height;
 };
 
-Image read(const std::filesystem::path& file, std::optional<Size> expected)
+enum class Pixels : bool { skipped, decoded };
+
+Image read(const std::filesystem::path& file, std::optional<Size> expected, Pixels pixels)
 {
     const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
     if (!f) {
@@ -148,6 +150,9 @@ Image read(const std::filesystem::path& file, std::optional<Size> expected)
         throw Error(file.string() + ": its header names a picture of " +
                     std::to_string(image.width) + " x " + std::to_string(image.height) +
                     ", more than its " + std::to_string(file_bytes) + " bytes can hold");
+    }
+    if (pixels == Pixels::skipped) {
+        return image;
     }
     std::vector<png_bytep> rows;
     try {
@@ -178,12 +183,17 @@ void write(const std::filesystem::path& file, const std::function<std::string(st
 
 Image read_png(const std::filesystem::path& file)
 {
-    return read(file, std::nullopt);
+    return read(file, std::nullopt, Pixels::decoded);
 }
 
 Image read_png(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height)
 {
-    return read(file, Size{width, height});
+    return read(file, Size{width, height}, Pixels::decoded);
+}
+
+Image read_png_size(const std::filesystem::path& file)
+{
+    return read(file, std::nullopt, Pixels::skipped);
 }
 
 void write_png(const std::filesystem::path& file, const Image& image)
