@@ -19,6 +19,7 @@
 #include "arm/elf_image.h"
 #include "cpu/regular_file.h"
 #include "cpu/text.h"
+#include "support/csv_fields.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -285,10 +286,8 @@ std::vector<ProfileRow> ProfileRows(const fs::path& file) {
   EXPECT_EQ(line, "span,measure,value,name");
   std::vector<ProfileRow> rows;
   while (std::getline(in, line)) {
-    const std::size_t a = line.find(','), b = line.find(',', a + 1), c = line.find(',', b + 1);
-    std::string name = line.substr(c + 1);
-    if (!name.empty() && name.front() == '"') name = std::regex_replace(name.substr(1, name.size() - 2), std::regex("\"\""), "\"");
-    rows.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), std::stoull(line.substr(b + 1, c - b - 1)), name});
+    const std::vector<std::string> f = test_support::csv_fields(line);
+    rows.push_back({f.at(0), f.at(1), std::stoull(f.at(2)), f.at(3)});
   }
   return rows;
 }
