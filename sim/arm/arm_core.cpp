@@ -14,7 +14,6 @@ constexpr std::uint32_t kPeripheralBase = 0x40000000u, kPeripheralSize = 0x00400
 constexpr std::uint32_t kPrivateBase = 0xE0000000u, kPrivateSize = 0x00100000u;
 constexpr std::uint16_t kWfi = 0xBF30u;
 constexpr std::uint8_t kSemihosting = 0xABu;
-constexpr std::uint32_t kSysWriteC = 0x03u, kSysWrite0 = 0x04u;
 constexpr std::uint32_t kXpsrThumb = 1u << 24;
 
 // The default memory map's execute-never ranges: peripherals, devices and the system space.
@@ -233,7 +232,7 @@ void ArmCore::breakpoint(std::uint32_t pc) {
     return;
   }
   const std::uint32_t operation = engine_.read(CoreRegister::R0), parameter = engine_.read(CoreRegister::R1);
-  const bool passes_text = operation == kSysWriteC || operation == kSysWrite0;
+  const bool passes_text = operation == kSemihostingWriteC || operation == kSemihostingWrite0;
   std::string copy;
   if (passes_text && !read_call_text(operation, parameter, copy)) return;
   const std::uint32_t result =
@@ -247,7 +246,7 @@ void ArmCore::breakpoint(std::uint32_t pc) {
 // The debugger reads what a call hands it under the core's own rights, into `copy`; a character
 // or a text that cannot be read is reported as a fault of the call.
 bool ArmCore::read_call_text(std::uint32_t operation, std::uint32_t parameter, std::string& copy) {
-  if (operation == kSysWriteC) {
+  if (operation == kSemihostingWriteC) {
     char character = 0;
     if (memory_.read(parameter, &character, 1)) {
       copy.assign(1, character);

@@ -109,9 +109,10 @@ bool ElfImage::load(const std::string& path, std::string& error) {
       if (!name || name->empty()) continue;
       std::uint32_t address = file.at<std::uint32_t>(entry + 4);
       const auto bytes = file.at<std::uint32_t>(entry + 8);
-      const bool function = (file.at<std::uint8_t>(entry + 12) & 0xFu) == kSymbolFunction;
-      if (function) address &= ~1u;
-      if (function) functions_.push_back(Function{*name, address, bytes});
+      if ((file.at<std::uint8_t>(entry + 12) & 0xFu) == kSymbolFunction) {
+        address &= ~1u;
+        functions_.push_back(Function{*name, address, bytes});
+      }
       symbols_.emplace(*name, Symbol{address, bytes, file.at<std::uint16_t>(entry + 14)});
     }
   }

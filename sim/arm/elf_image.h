@@ -43,7 +43,7 @@ class ElfImage {
   std::uint32_t end_of_contents(std::uint32_t base) const;
 
  private:
-  // A section that the program does not load, with its bytes.
+  // A section, by its index in the file: its bytes only where the program does not load it.
   struct Section {
     std::uint32_t address;
     std::vector<unsigned char> bytes;

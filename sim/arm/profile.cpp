@@ -5,20 +5,13 @@
 #include <cstring>
 
 #include "arm/thumb.h"
+#include "cpu/text.h"
 
 namespace sim {
 
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-// A CSV field: quoted when it holds a comma or a quote.
-std::string field(const std::string& text) {
-  if (text.find_first_of(",\"") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
 
 }  // namespace
 
@@ -187,7 +180,7 @@ void Profile::write_span(const std::string& label, const Span& span, Cycles end)
 void Profile::row(const std::string& span, const char* measure, std::uint64_t value, const std::string& name) {
   if (!failure_.empty()) return;
   if (std::fprintf(file_, "%s,%s,%llu,%s\n", span.c_str(), measure, static_cast<unsigned long long>(value),
-                   field(name).c_str()) < 0) {
+                   csv_field(name).c_str()) < 0) {
     failure_ = std::strerror(errno);
   }
 }

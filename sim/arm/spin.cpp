@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "arm/thumb.h"
+
 namespace sim {
 
 namespace {
@@ -27,7 +29,6 @@ struct Instruction {
 bool readable(const MemoryMap& memory, std::uint32_t address, std::uint32_t bytes) {
   return memory.access(address, bytes) != MemoryMap::Access::None;
 }
-const void* host(std::uint32_t address) { return reinterpret_cast<const void*>(std::uintptr_t{address}); }
 
 std::uint32_t field(std::uint32_t halfword, unsigned low, unsigned bits) {
   return (halfword >> low) & ((1u << bits) - 1u);
@@ -46,8 +47,7 @@ Instruction load(std::uint32_t halfword, std::uint32_t bytes) {
 // The instruction at `pc` if it is one that a spin may hold.
 std::optional<Instruction> decode(const MemoryMap& memory, std::uint32_t pc) {
   if (!readable(memory, pc, 2)) return std::nullopt;
-  std::uint16_t h;
-  std::memcpy(&h, host(pc), sizeof h);
+  const std::uint16_t h = halfword_at(pc);
   const std::uint32_t after = pc + 4;  // the PC as the instruction reads it
   switch (h & 0xF800u) {
     case 0x6800u: return load(h, 4);
@@ -156,7 +156,7 @@ std::optional<Spin> spin_pass(const MemoryMap& memory, std::uint32_t head, const
         const std::uint32_t address = (i->n == kPc ? 0 : r[i->n]) + i->immediate;
         if (address % i->bytes != 0 || !readable(memory, address, i->bytes)) return std::nullopt;
         std::uint32_t value = 0;
-        std::memcpy(&value, host(address), i->bytes);
+        std::memcpy(&value, TargetMemory::host(address), i->bytes);
         r[i->d] = value;
         spin.loads[spin.load_count++] = {address, i->bytes};
         break;

@@ -76,13 +76,13 @@ void Machine::barrier(Op kind) {
 }
 
 std::uint32_t Machine::semihosting(std::uint32_t operation, std::uintptr_t parameter) {
-  constexpr std::uint32_t kWriteC = 0x03, kWrite0 = 0x04, kExit = 0x18;
+  constexpr std::uint32_t kExit = 0x18;
   cpu_.spend(kRegisterAccessCycles);
   switch (operation) {
-    case kWriteC:
+    case kSemihostingWriteC:
       std::fputc(*reinterpret_cast<const char*>(parameter), stderr);
       return 0;
-    case kWrite0:
+    case kSemihostingWrite0:
       std::fputs(reinterpret_cast<const char*>(parameter), stderr);
       return 0;
     case kExit:

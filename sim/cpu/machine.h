@@ -21,6 +21,10 @@ namespace sim {
 inline constexpr int kExitReached = 0;
 inline constexpr int kExitFault = 2;
 
+// The semihosting operations that pass the debugger text: a character, and a zero-terminated
+// text, each by its address.
+inline constexpr std::uint32_t kSemihostingWriteC = 0x03, kSemihostingWrite0 = 0x04;
+
 class Machine {
  public:
   using FaultHandler = std::function<void(const std::string& report)>;

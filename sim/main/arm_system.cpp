@@ -36,6 +36,7 @@ constexpr DeadEnd kDeadEnds[] = {
 
 constexpr std::uint32_t kMaxTaskName = 64;  // a longer name is not the kernel's
 
+// The profile's regions of memory, and their names in its rows.
 enum Region : std::size_t {
   kFrameBuffers,
   kGraphicsPool,
@@ -43,8 +44,11 @@ enum Region : std::size_t {
   kOtherSdram,
   kOcramRegion,
   kDtcmRegion,
-  kFlashRegion
+  kFlashRegion,
+  kRegions
 };
+constexpr const char* kRegionNames[kRegions] = {"frame buffers", "graphics pool", "task stacks", "other SDRAM",
+                                                "OCRAM",         "DTCM",          "flash"};
 
 // A C++ name as the source spells it; other names as they are.
 std::string demangled(const std::string& name) {
@@ -235,9 +239,8 @@ bool ArmSystem::profile(const std::string& path, std::string& error) {
       functions.push_back({(program == 0 ? "boot:" : "app:") + demangled(f.name), f.address, f.size});
     }
   }
-  profile_ = std::make_unique<Profile>(
-      std::move(functions), std::vector<std::string>{"frame buffers", "graphics pool", "task stacks", "other SDRAM",
-                                                     "OCRAM", "DTCM", "flash"});
+  profile_ = std::make_unique<Profile>(std::move(functions),
+                                       std::vector<std::string>(std::begin(kRegionNames), std::end(kRegionNames)));
   std::string reason;
   if (!profile_->open(path, reason)) {
     error = "--profile: cannot create " + printable(path) + ": " + reason;

@@ -62,4 +62,8 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
 
 extern const char* const kUsage;
 
+// A wrong command line: an option or its value, or a file to read that is missing, not a regular
+// file or not what the option takes; also --window with no display to open it on.
+inline constexpr int kExitUsage = 64;
+
 }  // namespace sim

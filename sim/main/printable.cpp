@@ -26,11 +26,4 @@ std::string excerpt(std::string_view text) {
   return printable(text.substr(0, kExcerptBytes)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
-std::string csv_field(std::string_view text) {
-  if (text.find_first_of(",\"") == std::string_view::npos) return std::string(text);
-  std::string field = "\"";
-  for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return field + "\"";
-}
-
 }  // namespace sim

@@ -17,8 +17,4 @@ inline constexpr std::size_t kExcerptBytes = 64;
 // kExcerptBytes show, followed by how long it was, so that a stray megabyte stays out of it.
 std::string excerpt(std::string_view text);
 
-// `text` as one field of a comma-separated line: in double quotes, its own doubled, when it holds
-// a comma or a double quote.
-std::string csv_field(std::string_view text);
-
 }  // namespace sim

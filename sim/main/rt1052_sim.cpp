@@ -52,7 +52,7 @@ int power_on(PoweredBoard& system, const sim::Options& options, std::vector<sim:
     window.emplace(machine, panel, system.board().touch_panel());
     if (!window->open(error)) {
       std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
-      return 64;
+      return sim::kExitUsage;
     }
     window->on_close([&run, &options] {
       run.stop(options.until ? sim::kExitIncomplete : sim::kExitReached, "window closed");
@@ -74,14 +74,14 @@ int main(int argc, char** argv) {
   const auto options = sim::parse_options(argc, argv, error, FW_TARGET_BUILD_DIR "/flash.bin");
   if (!options) {
     std::fprintf(stderr, "rt1052-sim: %s\n%s", error.c_str(), sim::kUsage);
-    return 64;
+    return sim::kExitUsage;
   }
   std::vector<sim::TouchAction> touches;
   if (!options->touch_script.empty()) {
     auto script = sim::load_touch_script(options->touch_script, error);
     if (!script) {
       std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
-      return 64;
+      return sim::kExitUsage;
     }
     touches = std::move(*script);
   }
@@ -90,12 +90,12 @@ int main(int argc, char** argv) {
     sim::ArmSystem system;
     if (!system.load(*options->arm, error)) {
       std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
-      return 64;
+      return sim::kExitUsage;
     }
     // A profile that cannot be made is an output that cannot be written.
     if (!options->profile.empty() && !system.profile(options->profile, error)) {
       std::fprintf(stderr, "rt1052-sim: %s\n", error.c_str());
-      return 1;
+      return sim::kExitIncomplete;
     }
     std::function<std::string()> close_profile;
     if (!options->profile.empty()) close_profile = [&system] { return system.close_profile(); };

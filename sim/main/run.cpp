@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "main/printable.h"
+#include "cpu/text.h"
 
 namespace sim {
 

@@ -13,9 +13,9 @@
 
 namespace sim {
 
-// The run ended before it reached --until (the window was closed), or could not create or write
-// a file it was asked for (a picture, the frames' folder, the bus trace) or its summary, or
-// stopped before the moment of a picture.
+// The run ended before it reached --until (the window was closed, or nothing could bring it any
+// more), or could not create or write a file it was asked for (a picture, the frames' folder, the
+// bus trace, the profile) or its summary, or stopped before the moment of a picture.
 inline constexpr int kExitIncomplete = 1;
 
 // Without a window only the touch script and the firmware itself bring a frame or a milestone:

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cpu/text.h"
 #include "main/printable.h"
 
 namespace sim {

@@ -55,7 +55,7 @@ int channel_of(int index) { return index % kChannels; }
 static_assert(TMR_SCTRL_TCF_MASK == TMR_SCTRL_TCFIE_MASK << 1 && TMR_SCTRL_TOF_MASK == TMR_SCTRL_TOFIE_MASK << 1 &&
               TMR_SCTRL_IEF_MASK == TMR_SCTRL_IEFIE_MASK << 1);
 static_assert(TMR_CSCTRL_TCF1_MASK == TMR_CSCTRL_TCF1EN_MASK >> 2 && TMR_CSCTRL_TCF2_MASK == TMR_CSCTRL_TCF2EN_MASK >> 2);
-bool raises(RegisterBank& bank, int channel) {
+bool raises(const RegisterBank& bank, int channel) {
   const std::uint32_t sctrl = bank[reg("SCTRL") + channel], csctrl = bank[reg("CSCTRL") + channel];
   return (sctrl & (sctrl << 1) & kSctrlFlags) != 0 || (csctrl & (csctrl >> 2) & kCsctrlFlags) != 0;
 }

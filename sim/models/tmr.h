@@ -23,8 +23,8 @@
 
 #include <array>
 
-#include "device/fields/tmr.h"
 #include "cpu/module_clock.h"
+#include "device/fields/tmr.h"
 #include "device/irq.h"
 #include "models/ccm.h"
 #include "models/register_bank.h"

@@ -19,6 +19,8 @@
 #include "arm/elf_image.h"
 #include "cpu/regular_file.h"
 #include "cpu/text.h"
+#include "support/csv_fields.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -43,14 +45,6 @@ Outcome Simulate(const std::vector<std::string>& args) {
   return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-// A fresh folder for one test's files.
-fs::path Scratch(const std::string& name) {
-  const fs::path dir = fs::path(SCRATCH_DIR) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 double VirtualMs(const Outcome& run) {
   std::smatch m;
   if (!std::regex_search(run.output, m, std::regex("rt1052-sim: ([0-9.]+) ms of virtual time"))) {
@@ -60,7 +54,6 @@ double VirtualMs(const Outcome& run) {
   return std::stod(m[1]);
 }
 
-// The frames of a --frames folder, in the order shown.
 // A file's bytes; a file that cannot be read fails the test instead of comparing as empty.
 std::vector<unsigned char> Contents(const fs::path& file) {
   const sim::FileRead read = sim::read_regular_file(file.string(), std::size_t{1} << 30);
@@ -68,6 +61,7 @@ std::vector<unsigned char> Contents(const fs::path& file) {
   return read.bytes;
 }
 
+// The frames of a --frames folder, in the order shown.
 std::vector<fs::path> Frames(const fs::path& dir) {
   std::vector<fs::path> frames;
   for (const auto& entry : fs::directory_iterator(dir)) frames.push_back(entry.path());
@@ -126,7 +120,8 @@ TouchScript ScenarioScript(double scheduler_ms) {
 }
 
 TEST(ArmMode, TouchScenarioShowsTheHostBuildsFramesInOrder) {
-  const fs::path dir = Scratch("scenario");
+  const test_support::ScratchFolder scratch("arm_mode_scenario");
+  const fs::path& dir = scratch.path();
   for (const bool arm : {false, true}) {
     const std::vector<std::string> mode = arm ? std::vector<std::string>{"--arm", kFlashImage} : std::vector<std::string>{};
     auto args = mode;
@@ -161,7 +156,8 @@ double ShownMs(const fs::path& frame) {
 // the flashed firmware must draw each of those frames in time for its refresh too.
 TEST(ArmMode, AFlickGlidesWithAFrameAtEveryRefreshOfThePanel) {
   constexpr double kRefreshMs = 13.42;  // the panel's frame period at the boot ROM's pixel clock
-  const fs::path dir = Scratch("flick");
+  const test_support::ScratchFolder scratch("arm_mode_flick");
+  const fs::path& dir = scratch.path();
   const long press = std::lround(std::ceil(VirtualMs(Simulate({"--arm", kFlashImage, "--until", "scheduler"})))) + 5775;
   const long release = press + 150;
   std::ofstream(dir / "flick.txt") << press << " press 330 210\n"
@@ -190,7 +186,8 @@ TEST(ArmMode, AFlickGlidesWithAFrameAtEveryRefreshOfThePanel) {
 // ---- the loader, the summary, determinism ---------------------------------------------------
 
 TEST(ArmMode, LoaderMakesTheHostBuildsRegisterWritesInOrder) {
-  const fs::path dir = Scratch("loader");
+  const test_support::ScratchFolder scratch("arm_mode_loader");
+  const fs::path& dir = scratch.path();
   ASSERT_EQ(Simulate({"--until", "handoff", "--bus-trace", (dir / "host.csv").string()}).exit_code, 0);
   const Outcome arm = Simulate({"--arm", kFlashImage, "--until", "handoff", "--bus-trace", (dir / "arm.csv").string()});
   ASSERT_EQ(arm.exit_code, 0) << arm.output;
@@ -200,7 +197,8 @@ TEST(ArmMode, LoaderMakesTheHostBuildsRegisterWritesInOrder) {
 }
 
 TEST(ArmMode, SameInputsGiveTheSameFramesTraceAndSummary) {
-  const fs::path dir = Scratch("twice");
+  const test_support::ScratchFolder scratch("arm_mode_twice");
+  const fs::path& dir = scratch.path();
   std::string summaries[2];
   for (int run = 0; run < 2; ++run) {
     const std::string name = "run" + std::to_string(run);
@@ -258,7 +256,8 @@ TEST(ArmMode, DamagedFlashImagesEndWithAReport) {
   ASSERT_FALSE(original.empty());
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
-    const fs::path dir = Scratch("damaged");
+    const test_support::ScratchFolder scratch("arm_mode_damaged");
+    const fs::path& dir = scratch.path();
     for (const char* elf : {"boot.elf", "app.elf"}) fs::copy_file(fs::path(TARGET_BUILD_DIR) / elf, dir / elf);
     auto image = original;
     d.apply(image);
@@ -287,10 +286,8 @@ std::vector<ProfileRow> ProfileRows(const fs::path& file) {
   EXPECT_EQ(line, "span,measure,value,name");
   std::vector<ProfileRow> rows;
   while (std::getline(in, line)) {
-    const std::size_t a = line.find(','), b = line.find(',', a + 1), c = line.find(',', b + 1);
-    std::string name = line.substr(c + 1);
-    if (!name.empty() && name.front() == '"') name = std::regex_replace(name.substr(1, name.size() - 2), std::regex("\"\""), "\"");
-    rows.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), std::stoull(line.substr(b + 1, c - b - 1)), name});
+    const std::vector<std::string> f = test_support::csv_fields(line);
+    rows.push_back({f.at(0), f.at(1), std::stoull(f.at(2)), f.at(3)});
   }
   return rows;
 }
@@ -314,7 +311,8 @@ TEST(ArmMode, ProfileAccountsForEveryInstructionAndChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.until);
-    const fs::path dir = Scratch("profile");
+    const test_support::ScratchFolder scratch("arm_mode_profile");
+    const fs::path& dir = scratch.path();
     const Outcome plain = Simulate({"--arm", kFlashImage, "--until", c.until, "--frames", (dir / "plain").string()});
     const Outcome profiled = Simulate({"--arm", kFlashImage, "--until", c.until, "--frames",
                                        (dir / "profiled").string(), "--profile", (dir / "p.csv").string()});
@@ -378,7 +376,8 @@ TEST(ArmMode, ProfileAccountsForEveryInstructionAndChangesNothing) {
 }
 
 TEST(ArmMode, ProfileOptionIsRefusedOrReportedWhereItCannotWork) {
-  const fs::path dir = Scratch("profile_errors");
+  const test_support::ScratchFolder scratch("arm_mode_profile_errors");
+  const fs::path& dir = scratch.path();
   struct Case {
     std::vector<std::string> args;
     int exit_code;

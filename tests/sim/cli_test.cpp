@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/csv_fields.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -218,25 +219,6 @@ TEST_F(SimCommandLine, APictureThatCannotBeWrittenLeavesWhatWasThere) {
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.png"));
 }
 
-// A line's fields, read as CSV: commas inside double quotes belong to the field, and two double
-// quotes stand for one.
-std::vector<std::string> csv_fields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
-      fields.back() += line[++i];
-    } else if (line[i] == '"') {
-      quoted = !quoted;
-    } else if (line[i] == ',' && !quoted) {
-      fields.emplace_back();
-    } else {
-      fields.back() += line[i];
-    }
-  }
-  return fields;
-}
-
 // The flash image's task names come from target memory: a damaged image names its GUI task as
 // it likes, and the summary and the bus trace show the name escaped, and quoted where a comma
 // or a double quote would split it.
@@ -273,7 +255,7 @@ TEST_F(SimCommandLine, TaskNamesFromTheImageAreShownEscapedAndQuoted) {
     std::ifstream trace(dir_ / "t.csv");
     std::size_t named = 0;
     for (std::string line; std::getline(trace, line);) {
-      const std::vector<std::string> fields = csv_fields(line);
+      const std::vector<std::string> fields = test_support::csv_fields(line);
       ASSERT_EQ(fields.size(), 6u) << line;
       if (line.size() >= c.shown.size() && line.compare(line.size() - c.shown.size(), c.shown.size(), c.shown) == 0) {
         ++named;

@@ -47,7 +47,7 @@ namespace gui::display {
 
 void reset() { s_top = nullptr; }
 
-Rect screen() { return s_top ? s_top->pDeviceAPI->pfGetRect(s_top) : Rect{0, 0, -1, -1}; }
+Rect screen() { return s_top ? s_top->pDeviceAPI->pfGetRect(s_top) : kNothing; }
 
 void fill(const Rect& r, GUI_COLOR color) {
   if (s_top && !r.empty()) {

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr gui::Rect kNothing{0, 0, -1, -1};
 constexpr GUI_COLOR kDefaultBkColor = 0xFF000000u;
 
 // ---- types ----------------------------------------------------------------------------------
@@ -21,7 +20,7 @@ struct Context {
 
 // ---- variables ------------------------------------------------------------------------------
 
-constinit Context s_context{kNothing, 0, 0, kDefaultBkColor};
+constinit Context s_context{gui::kNothing, 0, 0, kDefaultBkColor};
 // The font text would be drawn in; no operation of this library draws text.
 constinit const GUI_FONT* s_defaultFont = &GUI_Font6x8;
 

@@ -21,6 +21,9 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// The empty rectangle: nothing to draw, nothing visible.
+constexpr Rect kNothing{0, 0, -1, -1};
+
 constexpr Rect intersection(const Rect& a, const Rect& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }

@@ -74,7 +74,7 @@ int set_vram(GUI_DEVICE* device, void* pVRAM) {
 
 gui::Rect get_rect(const GUI_DEVICE* device) {
   const Lin32* s = state(device);
-  return s ? gui::Rect{0, 0, s->xSize - 1, s->ySize - 1} : gui::Rect{0, 0, -1, -1};
+  return s ? gui::Rect{0, 0, s->xSize - 1, s->ySize - 1} : gui::kNothing;
 }
 
 void select_buffer(GUI_DEVICE* device, int index) {

@@ -16,7 +16,6 @@ namespace gui::wm {
 namespace {
 
 constexpr int kMaxAreas = 8;
-constexpr Rect kNothing{0, 0, -1, -1};
 
 struct Areas {
   Rect area[kMaxAreas];

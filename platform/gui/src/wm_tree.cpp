@@ -138,7 +138,7 @@ Window* link(Window* w, const WindowClass& cls, const CreateArgs& args) {
 Rect visible_area(const Window* window) {
   Rect area = window->rect();
   for (const Window* w = window; w != nullptr; w = w->parent) {
-    if (!(w->flags & kVisible)) return {0, 0, -1, -1};
+    if (!(w->flags & kVisible)) return kNothing;
     area = intersection(area, w->rect());
   }
   return area;
